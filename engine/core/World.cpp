@@ -89,6 +89,8 @@ World::~World() {
         if (go) go->transform_->children_.clear();
     objects_.clear();
     physics_.reset();
+    services_.clear();
+    while (!serviceOrder_.empty()) serviceOrder_.pop_back();  // newest first
     current_ = previous_;
 }
 

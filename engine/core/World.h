@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -123,6 +125,24 @@ public:
     void RemovePhaseHandler(int id);
     void RunPhase(FramePhase phase);
 
+    // Per-world engine services (animation system, render state, navigation ...), created on
+    // first use and destroyed after every object, so components may unregister in destructors.
+    template <class T>
+    T& service() {
+        auto it = services_.find(std::type_index(typeid(T)));
+        if (it != services_.end()) return *static_cast<T*>(it->second.get());
+        auto owned = std::make_shared<T>(*this);
+        T& ref = *owned;
+        serviceOrder_.push_back(owned);
+        services_.emplace(std::type_index(typeid(T)), std::move(owned));
+        return ref;
+    }
+    template <class T>
+    T* findService() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
     Clock& clock() { return *clock_; }
     TimeState& time() { return time_; }
     const TimeState& time() const { return time_; }
@@ -193,6 +213,8 @@ private:
     Scene* activeScene_ = nullptr;
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<PhysicsWorld> physics_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    std::vector<std::shared_ptr<void>> serviceOrder_;
 };
 
 }  // namespace Engine
