@@ -148,10 +148,8 @@ void World::MakeLive(Behaviour& b) {
 void World::MakeDead(Behaviour& b) {
     if (!b.live_) return;
     b.live_ = false;
-    for (int i = 0; i < 4; ++i) {
-        early_[i].Remove(&b);
-        normal_[i].Remove(&b);
-    }
+    const bool early = b.executionOrder_ < 0;
+    for (int i = 0; i < 4; ++i) list(i, early).Remove(&b);
     if (b.startIndex_ >= 0) {
         startPending_[static_cast<std::size_t>(b.startIndex_)] = nullptr;
         b.startIndex_ = -1;
@@ -405,6 +403,32 @@ void World::RunPhase(FramePhase phase) {
         Fault::Guard("engine service", nullptr, fn);
     }
     std::erase_if(phaseHandlers_, [](const PhaseHandler& h) { return !h.fn; });
+}
+
+}  // namespace Engine
+
+namespace Engine {
+
+GameObject* World::Find(std::string_view name, bool includeInactive) const {
+    for (auto& go : objects_) {
+        if (!go || go->destroyPending_) continue;
+        if (!includeInactive && !go->activeInHierarchy_) continue;
+        if (go->name_ == name) return go.get();
+    }
+    return nullptr;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+    for (auto& go : objects_)
+        if (go && !go->destroyPending_ && go->activeInHierarchy_ && go->tag_ == tag) return go.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (auto& go : objects_)
+        if (go && !go->destroyPending_ && go->activeInHierarchy_ && go->tag_ == tag) out.push_back(go.get());
+    return out;
 }
 
 }  // namespace Engine
