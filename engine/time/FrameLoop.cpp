@@ -46,7 +46,8 @@ void FrameLoop::RunFrame(World& world) {
         t.inFixedStep = false;
         ++steps;
     }
-    if (steps == TimeState::maxFixedStepsPerFrame) t.fixedAccumulator = std::min(t.fixedAccumulator, TimeState::fixedDeltaTime);
+    // Past the cap the debt is dropped rather than carried into later (or frozen) frames.
+    if (steps == TimeState::maxFixedStepsPerFrame) t.fixedAccumulator = 0;
     t.fixedAccumulator = std::max(0.0, t.fixedAccumulator);
 
     // 4. Start hooks that are due.
