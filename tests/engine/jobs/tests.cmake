@@ -1,0 +1,1 @@
+kelp_tests(engine_jobs_tests engine/jobs DEPS kelp_engine_jobs)
