@@ -1,0 +1,1 @@
+kelp_tests(framework_core_tests framework/core DEPS kelp_framework_core)
