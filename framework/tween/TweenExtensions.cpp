@@ -1,0 +1,159 @@
+#include "framework/tween/TweenExtensions.h"
+
+#include <limits>
+
+#include "framework/tween/TweenCaseBezierTransfomFollow.h"
+#include "framework/tween/TweenCaseBezierTransfomPosition.h"
+#include "framework/tween/TweenCaseTransfomDoPath.h"
+#include "framework/tween/TweenCaseTransfomFollow.h"
+#include "framework/tween/TweenCaseTransfomLocalMove.h"
+#include "framework/tween/TweenCaseTransfomLocalPositionAxis.h"
+#include "framework/tween/TweenCaseTransfomLocalRotate.h"
+#include "framework/tween/TweenCaseTransfomLocalRotateAngle.h"
+#include "framework/tween/TweenCaseTransfomLookAt.h"
+#include "framework/tween/TweenCaseTransfomLookAt2D.h"
+#include "framework/tween/TweenCaseTransfomPingPongScale.h"
+#include "framework/tween/TweenCaseTransfomPosition.h"
+#include "framework/tween/TweenCaseTransfomPositionAxis.h"
+#include "framework/tween/TweenCaseTransfomPositionXZ.h"
+#include "framework/tween/TweenCaseTransfomPushScale.h"
+#include "framework/tween/TweenCaseTransfomRotateAngle.h"
+#include "framework/tween/TweenCaseTransfomRotateQuaternion.h"
+#include "framework/tween/TweenCaseTransfomScale.h"
+#include "framework/tween/TweenCaseTransfomScaleAxis.h"
+#include "framework/tween/TweenCaseTransfomShake.h"
+
+namespace Orvane::TweenExtensions {
+namespace {
+
+constexpr float kForever = std::numeric_limits<float>::max();
+
+template <class TCase, class... A>
+std::shared_ptr<TweenCase> Make(float time, bool unscaledTime, TweenType tweenType, A&&... args) {
+    return Start(std::make_shared<TCase>(std::forward<A>(args)...), time, unscaledTime, tweenType);
+}
+
+}  // namespace
+
+std::shared_ptr<TweenCase> Start(const std::shared_ptr<TweenCase>& tween, float time, bool unscaledTime,
+                                 TweenType tweenType) {
+    tween->SetTime(time);
+    tween->SetType(tweenType);
+    tween->SetUnscaledMode(unscaledTime);
+    return tween->StartTween();
+}
+
+// ---- position ----
+
+std::shared_ptr<TweenCase> DOMove(Transform& t, const Vector3& v, float time, bool unscaled, TweenType type) {
+    return Make<TweenCaseTransfomPosition>(time, unscaled, type, t, v);
+}
+std::shared_ptr<TweenCase> DOMoveX(Transform& t, float v, float time, bool unscaled, TweenType type) {
+    return Make<TweenCaseTransfomPositionX>(time, unscaled, type, t, v);
+}
+std::shared_ptr<TweenCase> DOMoveY(Transform& t, float v, float time, bool unscaled, TweenType type) {
+    return Make<TweenCaseTransfomPositionY>(time, unscaled, type, t, v);
+}
+std::shared_ptr<TweenCase> DOMoveZ(Transform& t, float v, float time, bool unscaled, TweenType type) {
+    return Make<TweenCaseTransfomPositionZ>(time, unscaled, type, t, v);
+}
+std::shared_ptr<TweenCase> DOMoveXZ(Transform& t, float x, float z, float time, bool unscaled, TweenType type) {
+    return Make<TweenCaseTransfomPositionXZ>(time, unscaled, type, t, x, z);
+}
+std::shared_ptr<TweenCase> DOLocalMove(Transform& t, const Vector3& v, float time, bool unscaled, TweenType type) {
+    return Make<TweenCaseTransfomLocalMove>(time, unscaled, type, t, v);
+}
+std::shared_ptr<TweenCase> DOLocalMoveX(Transform& t, float v, float time, bool unscaled, TweenType type) {
+    return Make<TweenCaseTransfomLocalPositionX>(time, unscaled, type, t, v);
+}
+std::shared_ptr<TweenCase> DOLocalMoveY(Transform& t, float v, float time, bool unscaled, TweenType type) {
+    return Make<TweenCaseTransfomLocalPositionY>(time, unscaled, type, t, v);
+}
+std::shared_ptr<TweenCase> DOLocalMoveZ(Transform& t, float v, float time, bool unscaled, TweenType type) {
+    return Make<TweenCaseTransfomLocalPositionZ>(time, unscaled, type, t, v);
+}
+
+// ---- rotation ----
+
+std::shared_ptr<TweenCase> DORotate(Transform& t, const Quaternion& q, float time, bool unscaled, TweenType type) {
+    return Make<TweenCaseTransfomRotateQuaternion>(time, unscaled, type, t, q);
+}
+std::shared_ptr<TweenCase> DORotate(Transform& t, const Vector3& e, float time, bool unscaled, TweenType type) {
+    return Make<TweenCaseTransfomRotateAngle>(time, unscaled, type, t, e);
+}
+std::shared_ptr<TweenCase> DOLocalRotate(Transform& t, const Quaternion& q, float time, bool unscaled,
+                                         TweenType type) {
+    return Make<TweenCaseTransfomLocalRotate>(time, unscaled, type, t, q);
+}
+std::shared_ptr<TweenCase> DOLocalRotate(Transform& t, const Vector3& e, float time, bool unscaled, TweenType type) {
+    return Make<TweenCaseTransfomLocalRotateAngle>(time, unscaled, type, t, e);
+}
+std::shared_ptr<TweenCase> DOLookAt(Transform& t, const Vector3& point, float time, bool unscaled, TweenType type) {
+    return Make<TweenCaseTransfomLookAt>(time, unscaled, type, t, point);
+}
+std::shared_ptr<TweenCase> DOLookAt2D(Transform& t, const Vector3& point, LookAtType lookType, float time,
+                                      bool unscaled, TweenType type) {
+    return Make<TweenCaseTransfomLookAt2D>(time, unscaled, type, t, point, lookType);
+}
+
+// ---- scale ----
+
+std::shared_ptr<TweenCase> DOScale(Transform& t, const Vector3& v, float time, bool unscaled, TweenType type) {
+    return Make<TweenCaseTransfomScale>(time, unscaled, type, t, v);
+}
+std::shared_ptr<TweenCase> DOScale(Transform& t, float v, float time, bool unscaled, TweenType type) {
+    return Make<TweenCaseTransfomScale>(time, unscaled, type, t, Vector3(v));
+}
+std::shared_ptr<TweenCase> DOScaleX(Transform& t, float v, float time, bool unscaled, TweenType type) {
+    return Make<TweenCaseTransfomScaleX>(time, unscaled, type, t, v);
+}
+std::shared_ptr<TweenCase> DOScaleY(Transform& t, float v, float time, bool unscaled, TweenType type) {
+    return Make<TweenCaseTransfomScaleY>(time, unscaled, type, t, v);
+}
+std::shared_ptr<TweenCase> DOScaleZ(Transform& t, float v, float time, bool unscaled, TweenType type) {
+    return Make<TweenCaseTransfomScaleZ>(time, unscaled, type, t, v);
+}
+std::shared_ptr<TweenCase> DOPushScale(Transform& t, const Vector3& firstScale, const Vector3& secondScale,
+                                       float firstScaleTime, float secondScaleTime, Ease::Type firstScaleEasing,
+                                       Ease::Type secondScaleEasing, bool unscaled, TweenType type) {
+    return Make<TweenCaseTransfomPushScale>(firstScaleTime + secondScaleTime, unscaled, type, t, firstScale,
+                                            secondScale, firstScaleTime, secondScaleTime, firstScaleEasing,
+                                            secondScaleEasing);
+}
+std::shared_ptr<TweenCase> DOPushScale(Transform& t, float firstScale, float secondScale, float firstScaleTime,
+                                       float secondScaleTime, Ease::Type firstScaleEasing,
+                                       Ease::Type secondScaleEasing, bool unscaled, TweenType type) {
+    return DOPushScale(t, Vector3(firstScale), Vector3(secondScale), firstScaleTime, secondScaleTime,
+                       firstScaleEasing, secondScaleEasing, unscaled, type);
+}
+std::shared_ptr<TweenCase> DOPingPongScale(Transform& t, float minValue, float maxValue, float time,
+                                           Ease::Type positiveScaleEasing, Ease::Type negativeScaleEasing,
+                                           bool unscaled) {
+    auto tween = std::make_shared<TweenCaseTransfomPingPongScale>(t, minValue, maxValue, time, negativeScaleEasing);
+    tween->SetEasing(positiveScaleEasing);
+    return Start(tween, kForever, unscaled, TweenType::Update);
+}
+
+// ---- paths and effects ----
+
+std::shared_ptr<TweenCase> DOShake(Transform& t, float magnitude, float time, bool unscaled, TweenType type) {
+    return Make<TweenCaseTransfomShake>(time, unscaled, type, t, magnitude);
+}
+std::shared_ptr<TweenCase> DoFollow(Transform& t, Transform& target, float speed, float minimumDistance,
+                                    bool unscaled, TweenType type) {
+    return Make<TweenCaseTransfomFollow>(kForever, unscaled, type, t, target, speed, minimumDistance);
+}
+std::shared_ptr<TweenCase> DoPath(Transform& t, std::vector<Vector3> path, float time, bool unscaled,
+                                  TweenType type) {
+    return Make<TweenCaseTransfomDoPath>(time, unscaled, type, t, std::move(path));
+}
+std::shared_ptr<TweenCase> DOBezierMove(Transform& t, const Vector3& v, float upOffset, float rightOffset, float time,
+                                        bool unscaled, TweenType type) {
+    return Make<TweenCaseBezierTransfomPosition>(time, unscaled, type, t, v, upOffset, rightOffset);
+}
+std::shared_ptr<TweenCase> DOBezierFollow(Transform& t, Transform& target, float upOffset, float rightOffset,
+                                          float time, bool unscaled, TweenType type) {
+    return Make<TweenCaseBezierTransfomFollow>(time, unscaled, type, t, target, upOffset, rightOffset);
+}
+
+}  // namespace Orvane::TweenExtensions

@@ -1,0 +1,1 @@
+kelp_tests(framework_tween_tests framework/tween DEPS kelp_framework_tween)
