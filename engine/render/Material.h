@@ -1,0 +1,83 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/PropertySheet.h"
+#include "engine/render/Shader.h"
+
+namespace Engine {
+
+class Texture;
+
+// Shared drawing settings: named colour, float, vector and texture properties and keywords.
+// Renderers hold materials by shared pointer; a copy (Material(const Material&)) is a new
+// material with the same values, changed independently.
+class Material {
+public:
+    explicit Material(std::string name = "New Material");
+    Material(const Material&) = default;
+    Material& operator=(const Material&) = default;
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string n) { name_ = std::move(n); }
+
+    // The colour the flat-lit backend draws, stored under the main colour property
+    // ("_Color" unless the material names another, such as "_BaseColor").
+    Color color() const { return props_.GetColor(mainColorId_); }
+    void SetColor(const Color& c) { props_.SetColor(mainColorId_, c); }
+    const std::string& mainColorName() const { return mainColorName_; }
+    // Renames the main colour property; an unset new property takes the current colour.
+    void SetMainColorName(std::string_view name);
+
+    // "_MainTex" and its scale and offset ("_MainTex_ST": scale in x, y, offset in z, w).
+    std::shared_ptr<Texture> mainTexture() const;
+    void SetMainTexture(std::shared_ptr<Texture> t);
+    Vector2 mainTextureScale() const;
+    void SetMainTextureScale(const Vector2& s);
+    Vector2 mainTextureOffset() const;
+    void SetMainTextureOffset(const Vector2& o);
+
+    Color GetColor(int id) const { return props_.GetColor(id); }
+    Color GetColor(std::string_view name) const { return GetColor(Shader::PropertyToID(name)); }
+    void SetColor(int id, const Color& c) { props_.SetColor(id, c); }
+    void SetColor(std::string_view name, const Color& c) { SetColor(Shader::PropertyToID(name), c); }
+
+    float GetFloat(int id) const { return props_.GetFloat(id); }
+    float GetFloat(std::string_view name) const { return GetFloat(Shader::PropertyToID(name)); }
+    void SetFloat(int id, float v) { props_.SetFloat(id, v); }
+    void SetFloat(std::string_view name, float v) { SetFloat(Shader::PropertyToID(name), v); }
+    // Integers are stored as floats, as shaders read them.
+    int GetInt(int id) const { return static_cast<int>(GetFloat(id)); }
+    void SetInt(int id, int v) { SetFloat(id, static_cast<float>(v)); }
+
+    Vector4 GetVector(int id) const { return props_.GetVector(id); }
+    Vector4 GetVector(std::string_view name) const { return GetVector(Shader::PropertyToID(name)); }
+    void SetVector(int id, const Vector4& v) { props_.SetVector(id, v); }
+    void SetVector(std::string_view name, const Vector4& v) { SetVector(Shader::PropertyToID(name), v); }
+
+    std::shared_ptr<Texture> GetTexture(int id) const { return props_.GetTexture(id); }
+    std::shared_ptr<Texture> GetTexture(std::string_view name) const { return GetTexture(Shader::PropertyToID(name)); }
+    void SetTexture(int id, std::shared_ptr<Texture> t) { props_.SetTexture(id, std::move(t)); }
+    void SetTexture(std::string_view name, std::shared_ptr<Texture> t) { SetTexture(Shader::PropertyToID(name), std::move(t)); }
+
+    bool HasProperty(int id) const { return props_.Has(id); }
+    bool HasProperty(std::string_view name) const { return HasProperty(Shader::PropertyToID(name)); }
+
+    void EnableKeyword(std::string_view keyword);
+    void DisableKeyword(std::string_view keyword);
+    bool IsKeywordEnabled(std::string_view keyword) const;
+    const std::vector<std::string>& shaderKeywords() const { return keywords_; }
+
+    const PropertySheet& properties() const { return props_; }
+
+private:
+    std::string name_;
+    std::string mainColorName_ = "_Color";
+    int mainColorId_;
+    PropertySheet props_;
+    std::vector<std::string> keywords_;
+};
+
+}  // namespace Engine

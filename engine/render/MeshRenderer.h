@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/render/Renderer.h"
+
+namespace Engine {
+
+// Draws the mesh of the MeshFilter on the same object with its materials (one per sub-mesh;
+// the last material serves the sub-meshes beyond).
+class MeshRenderer : public Renderer {
+public:
+    const char* TypeName() const override { return "MeshRenderer"; }
+    bool TryGetWorldBounds(Bounds& out) const override;
+};
+
+}  // namespace Engine
