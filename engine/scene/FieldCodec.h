@@ -225,7 +225,9 @@ template <class T>
     requires std::is_base_of_v<DataAsset, T>
 struct FieldCodec<std::shared_ptr<T>> {
     static void Read(const Json& j, std::shared_ptr<T>& out, ReadContext& ctx) {
-        out = std::dynamic_pointer_cast<T>(ReadAssetReference(j, typeid(T), ctx));
+        auto a = ReadAssetReference(j, typeid(T), ctx);
+        out = std::dynamic_pointer_cast<T>(a);
+        if (a && !out) ctx.Fail("data asset '" + a->name() + "' is not of the field's type");
     }
     static Json Write(const std::shared_ptr<T>& v, WriteContext&) { return v ? Json(v->name()) : Json(nullptr); }
     static void Copy(const std::shared_ptr<T>& source, std::shared_ptr<T>& target, CopyContext&) { target = source; }

@@ -53,6 +53,7 @@ public:
     std::string object;
     std::string component;
     bool validating = true;
+    bool referencesAllowed = true;  // false for data assets, which have no ids
 
     // Reports a fault at the current file, object, component and field; never returns.
     [[noreturn]] void Fail(std::string_view what) const;
@@ -81,9 +82,12 @@ public:
         std::string id;
     };
     std::vector<PendingReference> pending;
+    std::size_t checkedReferences = 0;  // ids checked while validating
 
     std::shared_ptr<DataAsset> LoadAsset(std::type_index type, const std::string& name);
-    std::shared_ptr<const HierarchyData> LoadTemplate(const std::string& name);
+    // A template by name. With `allowPending`, a template that is being prepared right now (a
+    // ring of templates naming each other) gives null and is resolved when first used.
+    std::shared_ptr<const HierarchyData> LoadTemplate(const std::string& name, bool allowPending = false);
 
     // Enum values by name (registered with ComponentRegistry::Enum); null when none.
     const std::vector<std::pair<std::string, std::int64_t>>* EnumNames(std::type_index type) const;
