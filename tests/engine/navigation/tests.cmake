@@ -1,0 +1,1 @@
+kelp_tests(engine_navigation_tests engine/navigation DEPS kelp_engine_navigation)
