@@ -1,0 +1,101 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/persistence/NrbfFormat.h"
+#include "engine/persistence/NrbfRegistry.h"
+
+namespace Engine {
+
+// Reads one MS-NRBF stream into objects of registered classes. The stream is outside input:
+// only registered classes (exact names, in the game's library) and the system generic list
+// of them are ever created; every length, count, id and depth is checked against the limits
+// and against the bytes left; duplicate, dangling and cyclic references, member types that
+// differ from the registered ones, a list size outside its items, a root of another class and
+// a missing message end are errors. Errors are thrown as NrbfError and leave nothing behind.
+class NrbfReader {
+public:
+    explicit NrbfReader(const NrbfRegistry& registry = NrbfRegistry::Instance(), NrbfLimits limits = {});
+
+    std::shared_ptr<NrbfObject> Read(std::span<const std::uint8_t> bytes, const NrbfClass& rootClass);
+    template <class T>
+    std::shared_ptr<T> Read(std::span<const std::uint8_t> bytes) {
+        const NrbfClass* cls = registry_.Find<T>();
+        if (!cls) ThrowUnregisteredRoot(typeid(T).name());
+        return std::static_pointer_cast<T>(Read(bytes, *cls));
+    }
+
+    // Called by members while values are stored, after the whole stream has been read.
+    std::shared_ptr<NrbfObject> ResolveObject(const NrbfValue& value, const NrbfMember& member);
+    const std::string* ResolveString(const NrbfValue& value, const NrbfMember& member);
+    // The items of an array, or the first `_size` items of a list; empty for null.
+    std::span<const NrbfValue> ResolveRefItems(const NrbfValue& value, const NrbfMember& member,
+                                               const NrbfClass& element, bool list);
+    std::span<const NrbfValue> ResolvePrimitiveItems(const NrbfValue& value, const NrbfMember& member,
+                                                     NrbfPrimitive primitive, bool list);
+    [[noreturn]] void Fail(const std::string& message) const;
+
+    const NrbfRegistry& registry() const { return registry_; }
+
+private:
+    struct ClassMeta {
+        const NrbfClass* cls = nullptr;      // a registered class; null for a list
+        const NrbfClass* element = nullptr;  // list of objects
+        NrbfPrimitive primitive = NrbfPrimitive::None;  // list of primitives
+        std::vector<NrbfMemberType> types;   // stream order
+        std::vector<int> slot;               // stream member -> registered member (list: items, size, version)
+    };
+    struct Node {
+        enum class Kind : std::uint8_t { Object, String, RefArray, PrimitiveArray, List };
+        Kind kind = Kind::Object;
+        std::int32_t id = 0;
+        const ClassMeta* meta = nullptr;
+        std::shared_ptr<NrbfObject> object;
+        const NrbfClass* element = nullptr;
+        NrbfPrimitive primitive = NrbfPrimitive::None;
+        std::vector<NrbfValue> values;  // members in registered order, or array items
+        std::string text;
+    };
+
+    void Reset(std::span<const std::uint8_t> bytes);
+    std::size_t Left() const { return static_cast<std::size_t>(end_ - pos_); }
+    void Need(std::size_t n, const char* what);
+    std::uint8_t U8(const char* what);
+    std::int32_t I32(const char* what);
+    std::uint64_t RawValue(NrbfPrimitive p, const char* what);
+    std::string Text(const char* what);
+
+    void ReadLibrary();
+    std::int32_t ReadObject(NrbfRecord record, int depth);
+    NrbfValue ReadValue(int depth, bool inArray, std::int64_t* nullRun);
+    Node& NewNode(Node::Kind kind, std::int32_t id);
+    const ClassMeta& ReadClassMeta(bool system);
+    void ReadMemberTypes(std::int32_t count, std::vector<NrbfMemberType>& types);
+    void ReadMembers(Node& node, int depth);
+    void ReadRefArray(Node& node, std::int32_t length, int depth);
+    void ReadPrimitiveItems(Node& node, std::int32_t length);
+    bool IsGameLibrary(std::int32_t libraryId);
+    const NrbfClass* DeclaredClass(const std::string& name, std::int32_t libraryId);
+    void CheckGraph();
+    Node& Target(const NrbfValue& value);
+    [[noreturn]] void ThrowUnregisteredRoot(const char* type) const;
+
+    const NrbfRegistry& registry_;
+    NrbfLimits limits_;
+    const std::uint8_t* begin_ = nullptr;
+    const std::uint8_t* pos_ = nullptr;
+    const std::uint8_t* end_ = nullptr;
+    std::deque<Node> nodes_;
+    std::unordered_map<std::int32_t, std::size_t> byId_;
+    std::unordered_map<std::int32_t, std::string> libraries_;
+    std::deque<ClassMeta> metas_;
+    std::unordered_map<std::int32_t, const ClassMeta*> metaById_;
+    std::int64_t arrayItems_ = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,7 @@
+#include "framework/save/SavableObject.h"
+
+namespace Orvane {
+
+SavableObject::SavableObject() = default;
+
+}  // namespace Orvane

@@ -1,0 +1,7 @@
+#include "framework/save/SimpleFloatSave.h"
+
+namespace Orvane {
+
+void SimpleFloatSave::Flush() {}
+
+}  // namespace Orvane

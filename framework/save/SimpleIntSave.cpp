@@ -1,0 +1,7 @@
+#include "framework/save/SimpleIntSave.h"
+
+namespace Orvane {
+
+void SimpleIntSave::Flush() {}
+
+}  // namespace Orvane
