@@ -1,0 +1,1 @@
+kelp_tests(engine_render_tests engine/render DEPS kelp_engine_render)
