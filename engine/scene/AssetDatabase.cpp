@@ -132,7 +132,8 @@ bool AssetDatabase::ReadSource(AssetKind kind, std::string_view name, std::strin
     if (path.empty()) {
         std::string searched;
         for (auto& r : roots_) searched += (searched.empty() ? "" : ", ") + (std::filesystem::path(r) / Folder(kind)).string();
-        return fail(std::string(KindWord(kind)) + " '" + n + "'", "no file " + n + ".json in " + searched);
+        return fail(std::string(KindWord(kind)) + " '" + n + "'",
+                    "no file " + n + ".json in " + (searched.empty() ? std::string("any asset folder") : searched));
     }
     std::ifstream in(path, std::ios::binary);
     std::ostringstream ss;

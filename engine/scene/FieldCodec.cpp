@@ -71,7 +71,7 @@ void FieldCodec<Color>::Read(const Json& j, Color& out, ReadContext& ctx) {
 }
 
 Json FieldCodec<Color>::Write(const Color& v, WriteContext&) {
-    return Json::array({Tidy(v.r), Tidy(v.g), Tidy(v.b), Tidy(v.a)});
+    return Json::array({v.r, v.g, v.b, v.a});
 }
 
 bool ReadEnumValue(const Json& j, std::type_index type, std::int64_t& out, ReadContext& ctx) {

@@ -53,7 +53,7 @@ std::shared_ptr<DataAsset> ReadContext::LoadAsset(std::type_index type, const st
     if (!assets) Fail("data asset '" + name + "' cannot be loaded here");
     DataError err;
     auto a = assets->LoadAsset(type, name, &err);
-    if (!a) Fail("data asset '" + name + "': " + err.message);
+    if (!a) Fail(err.message);  // names the asset or its file
     return a;
 }
 
@@ -62,7 +62,7 @@ std::shared_ptr<const HierarchyData> ReadContext::LoadTemplate(const std::string
     if (allowPending && assets->IsPreparing(AssetKind::Template, name)) return nullptr;
     DataError err;
     auto t = assets->LoadTemplate(name, &err);
-    if (!t) Fail("template '" + name + "': " + err.message);
+    if (!t) Fail(err.message);  // names the template or its file
     return t;
 }
 
