@@ -1,0 +1,1 @@
+kelp_tests(engine_persistence_tests engine/persistence DEPS kelp_engine_persistence)
