@@ -36,6 +36,9 @@ public:
     template <class T>
     T* GetComponentInParent() const;
 
+    // Destroy was called; the component goes at the end of the frame.
+    bool IsDestroyPending() const { return destroyPending_; }
+
     const std::string& tag() const;
     bool CompareTag(const std::string& t) const;
 
