@@ -20,7 +20,7 @@ public:
     bool Validate() override { return tweenObject.get() && toTransform.get(); }
     void Invoke(float) override {
         target().SetPosition(
-            TweenCubicBezier(startPosition, keyPoint1, keyPoint2, toTransform->position(), Interpolate(state())));
+            Bezier::EvaluateCubic(startPosition, keyPoint1, keyPoint2, toTransform->position(), Interpolate(state())));
     }
     void DefaultComplete() override { target().SetPosition(toTransform->position()); }
 

@@ -1,19 +1,10 @@
 #pragma once
-#include <algorithm>
-
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "framework/core/Bezier.h"
 #include "framework/tween/TweenCaseFunction.h"
 
 namespace Orvane {
-
-// A point of the cubic Bezier curve p0..p3, t limited to [0, 1].
-inline Engine::Vector3 TweenCubicBezier(const Engine::Vector3& p0, const Engine::Vector3& p1,
-                                        const Engine::Vector3& p2, const Engine::Vector3& p3, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    const float u = 1.0f - t;
-    return u * u * u * p0 + 3.0f * u * u * t * p1 + 3.0f * u * t * t * p2 + t * t * t * p3;
-}
 
 // The two key points of an arc from `from` to `to`: each end lifted by `upOffset`, moved
 // sideways by `rightOffset` and along the travel by a random amount in [-2, 2].
@@ -43,7 +34,7 @@ public:
         TweenBezierKeyPoints(startValue, resultValue, upOffset, rightOffset, keyPoint1, keyPoint2);
     }
     void Invoke(float) override {
-        target().SetPosition(TweenCubicBezier(startValue, keyPoint1, keyPoint2, resultValue, Interpolate(state())));
+        target().SetPosition(Bezier::EvaluateCubic(startValue, keyPoint1, keyPoint2, resultValue, Interpolate(state())));
     }
     void DefaultComplete() override { target().SetPosition(resultValue); }
 
