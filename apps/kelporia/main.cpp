@@ -1,1 +1,4 @@
-int main() { return 0; }
+#include "apps/kelporia/GameModules.h"
+#include "engine/app/Application.h"
+
+int main(int argc, char** argv) { return Engine::Application::Main(argc, argv, &Orvane::Kelporia::RegisterGameModules); }

@@ -1,0 +1,12 @@
+#include "apps/kelporia/GameModules.h"
+
+#include "engine/navigation/NavigationComponents.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace Orvane::Kelporia {
+
+void RegisterGameModules(Engine::ComponentRegistry& registry) {
+    Engine::RegisterNavigationComponents(registry);
+}
+
+}  // namespace Orvane::Kelporia

@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Engine {
+
+// What the command line asked of a run.
+struct AppOptions {
+    bool headless = false;
+    std::optional<double> seconds;      // stop after this much game time (scaled seconds, >= 0)
+    std::optional<double> fixedDt;      // step frames of this many seconds as fast as possible (> 0)
+    std::string dataDir;                // "" = the default data folder
+    std::optional<std::uint32_t> seed;  // random seed; none = from the system
+    std::string screenshot;             // file to write after the run
+    std::string scene = "First";
+    bool help = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,130 @@
+#include "engine/app/Application.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <thread>
+
+#include "engine/app/CommandLine.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/persistence/DataFolder.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/FrameLoop.h"
+
+namespace Engine {
+namespace {
+
+volatile std::sig_atomic_t quitRequested = 0;
+
+extern "C" void OnQuitSignal(int) { quitRequested = 1; }
+
+// Frame pacing of a headless real-time run.
+constexpr double kRealFrameSeconds = 1.0 / 60.0;
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+struct SignalScope {
+    SignalScope() {
+        quitRequested = 0;
+        oldInt = std::signal(SIGINT, OnQuitSignal);
+        oldTerm = std::signal(SIGTERM, OnQuitSignal);
+    }
+    ~SignalScope() {
+        std::signal(SIGINT, oldInt);
+        std::signal(SIGTERM, oldTerm);
+    }
+    void (*oldInt)(int);
+    void (*oldTerm)(int);
+};
+
+}  // namespace
+
+Application::Application(AppOptions options, Registration registration)
+    : options_(std::move(options)), registration_(std::move(registration)) {}
+
+void Application::RequestQuit() { quitRequested = 1; }
+
+int Application::Run() {
+    if (!options_.dataDir.empty()) DataFolder::SetOverride(options_.dataDir);
+    if (!DataFolder::Ensure()) return 1;
+    const auto logPath = DataFolder::File("kelporia.log");
+    if (!Debug::OpenFile(logPath.string())) Debug::LogWarning("The log file \"{}\" cannot be opened.", logPath.string());
+
+    if (!options_.headless) {
+        if (!HasDisplay()) Debug::Log("No display is available; running headless.");
+        else Debug::Log("Windows are not supported yet; running headless.");
+    }
+    Random::InitState(options_.seed ? *options_.seed : std::random_device{}());
+
+    ComponentRegistry& registry = ComponentRegistry::Instance();
+    try {
+        RegisterEngineComponents(registry);
+        if (registration_) registration_(registry);
+    } catch (const std::exception& e) {
+        Debug::LogError("Component registration failed: {}", e.what());
+        return 1;
+    }
+
+    RealClock realClock;
+    TestClock testClock;
+    Clock* clock = options_.fixedDt ? static_cast<Clock*>(&testClock) : &realClock;
+    World world(clock);
+    if (onWorldCreated) onWorldCreated(world);
+
+    SignalScope signals;
+    world.scenes().LoadSceneAsync(options_.scene, LoadSceneMode::Single);
+    auto nextFrame = std::chrono::steady_clock::now();
+    for (;;) {
+        if (options_.fixedDt) {
+            testClock.Advance(*options_.fixedDt);
+        } else {
+            nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(kRealFrameSeconds));
+            std::this_thread::sleep_until(nextFrame);
+        }
+        FrameLoop::RunFrame(world);
+        if (world.scenes().dataError()) {
+            // The fault is logged; stop without the quit sequence, so that nothing is saved
+            // from a half-made level.
+            Debug::LogError("The game stops because of the data error above.");
+            Debug::CloseFile();
+            return 1;
+        }
+        if (quitRequested) break;
+        if (options_.seconds && world.time().time + 1e-9 >= *options_.seconds) break;
+    }
+
+    // Quitting counts as losing focus, so progress is written.
+    world.RaiseFocus(false);
+    world.RaisePause(true);
+    world.RaiseQuit();
+    if (!options_.screenshot.empty())
+        Debug::Log("No screenshot written to \"{}\": the run is headless and has no picture to take.", options_.screenshot);
+    Debug::CloseFile();
+    return 0;
+}
+
+int Application::Main(int argc, char** argv, Registration registration) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = CommandLine::Parse(args, error);
+    if (!options) {
+        std::fprintf(stderr, "kelporia: %s\n%s", error.c_str(), CommandLine::Usage().c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
+    return Application(std::move(*options), std::move(registration)).Run();
+}
+
+}  // namespace Engine

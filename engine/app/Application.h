@@ -1,0 +1,38 @@
+#pragma once
+#include <functional>
+
+#include "engine/app/AppOptions.h"
+
+namespace Engine {
+
+class ComponentRegistry;
+class World;
+
+// The game's run: data folder and log, component registration, the first scene, the frame
+// loop (real clock, or the test clock with --fixed-dt) and the quit sequence.
+class Application {
+public:
+    // Registers every component class the game's data may name (engine modules and game).
+    using Registration = std::function<void(ComponentRegistry&)>;
+
+    Application(AppOptions options, Registration registration);
+
+    // Called once the world exists, before the first frame (tests point the asset folders
+    // elsewhere here).
+    std::function<void(World&)> onWorldCreated;
+
+    // Exit code: 0 after a normal end, 1 when the game could not start or stopped on a data error.
+    int Run();
+
+    // Parses the command line and runs; 2 for a bad command line.
+    static int Main(int argc, char** argv, Registration registration);
+
+    // Ends the run after the current frame, as SIGINT and SIGTERM do.
+    static void RequestQuit();
+
+private:
+    AppOptions options_;
+    Registration registration_;
+};
+
+}  // namespace Engine
