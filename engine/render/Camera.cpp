@@ -29,10 +29,14 @@ std::vector<Camera*> Camera::allCameras() {
     return out;
 }
 
-void Camera::SetFieldOfView(float degrees) { fieldOfView_ = std::clamp(degrees, 0.01f, 179.0f); }
-void Camera::SetOrthographicSize(float size) { orthographicSize_ = std::max(size, 1e-5f); }
-void Camera::SetNearClipPlane(float d) { near_ = std::max(d, 0.001f); far_ = std::max(far_, near_ + 0.001f); }
-void Camera::SetFarClipPlane(float d) { far_ = std::max(d, near_ + 0.001f); }
+namespace {
+float Usable(float v, float lo, float hi) { return std::isfinite(v) ? std::clamp(v, lo, hi) : lo; }
+}  // namespace
+
+float Camera::fieldOfView() const { return Usable(fieldOfView_, 0.01f, 179.0f); }
+float Camera::orthographicSize() const { return Usable(orthographicSize_, 1e-5f, 1e9f); }
+float Camera::nearClipPlane() const { return Usable(near_, 0.001f, 1e9f); }
+float Camera::farClipPlane() const { return Usable(far_, nearClipPlane() + 0.001f, 1e10f); }
 void Camera::SetAspect(float a) {
     if (!(a > 0) || !std::isfinite(a)) return;
     aspect_ = a;
@@ -59,10 +63,10 @@ Matrix4 Camera::worldToCameraMatrix() const { return glm::inverse(cameraToWorldM
 Matrix4 Camera::projectionMatrix() const {
     const float a = aspect();
     if (orthographic_) {
-        const float h = orthographicSize_, w = h * a;
-        return glm::orthoRH_NO(-w, w, -h, h, near_, far_);
+        const float h = orthographicSize(), w = h * a;
+        return glm::orthoRH_NO(-w, w, -h, h, nearClipPlane(), farClipPlane());
     }
-    return glm::perspectiveRH_NO(fieldOfView_ * Math::Deg2Rad, a, near_, far_);
+    return glm::perspectiveRH_NO(fieldOfView() * Math::Deg2Rad, a, nearClipPlane(), farClipPlane());
 }
 
 Frustum Camera::frustum() const { return Frustum::FromMatrix(projectionMatrix() * worldToCameraMatrix()); }
@@ -84,9 +88,9 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& v) const {
     const float nx = v.x * 2.0f - 1.0f, ny = v.y * 2.0f - 1.0f, d = v.z;
     Vector3 eye;
     if (orthographic_) {
-        eye = {nx * orthographicSize_ * aspect(), ny * orthographicSize_, -d};
+        eye = {nx * orthographicSize() * aspect(), ny * orthographicSize(), -d};
     } else {
-        const float t = std::tan(fieldOfView_ * Math::Deg2Rad * 0.5f);
+        const float t = std::tan(fieldOfView() * Math::Deg2Rad * 0.5f);
         eye = {nx * t * aspect() * d, ny * t * d, -d};
     }
     return Vector3(cameraToWorldMatrix() * Vector4(eye, 1.0f));
@@ -103,7 +107,7 @@ Vector3 Camera::ViewportToScreenPoint(const Vector3& v) const {
 }
 
 Ray Camera::ViewportPointToRay(const Vector3& v) const {
-    Vector3 nearPoint = ViewportToWorldPoint({v.x, v.y, near_});
+    Vector3 nearPoint = ViewportToWorldPoint({v.x, v.y, nearClipPlane()});
     if (orthographic_) return Ray(nearPoint, transform().forward());
     return Ray(nearPoint, nearPoint - transform().position());
 }

@@ -9,6 +9,8 @@
 namespace Engine {
 
 class RenderRegistry;
+template <class T>
+class TypeBuilder;
 
 // A view of the world. It looks along its object's forward (+z) with its up (+y); screen
 // points are pixels from the bottom-left corner of the world's Screen, viewport points run
@@ -26,16 +28,17 @@ public:
     // Every enabled camera of the current world, by depth (then by enabling order).
     static std::vector<Camera*> allCameras();
 
-    float fieldOfView() const { return fieldOfView_; }  ///< vertical, degrees, in [0.01, 179]
-    void SetFieldOfView(float degrees);
+    // Values that would break the view (from code or data) read as the nearest usable ones.
+    float fieldOfView() const;  ///< vertical, degrees, in [0.01, 179]
+    void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
     bool orthographic() const { return orthographic_; }
     void SetOrthographic(bool o) { orthographic_ = o; }
-    float orthographicSize() const { return orthographicSize_; }  ///< half the view's height, units, > 0
-    void SetOrthographicSize(float size);
-    float nearClipPlane() const { return near_; }  ///< units in front, >= 0.001
-    void SetNearClipPlane(float d);
-    float farClipPlane() const { return far_; }    ///< units in front, > near
-    void SetFarClipPlane(float d);
+    float orthographicSize() const;  ///< half the view's height, units, >= 1e-5
+    void SetOrthographicSize(float size) { orthographicSize_ = size; }
+    float nearClipPlane() const;  ///< units in front, >= 0.001
+    void SetNearClipPlane(float d) { near_ = d; }
+    float farClipPlane() const;   ///< units in front, > near
+    void SetFarClipPlane(float d) { far_ = d; }
     // Width over height: the screen's unless set.
     float aspect() const;
     void SetAspect(float a);
@@ -72,6 +75,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    static void Reflect(TypeBuilder<Camera>& t);
 
 private:
     friend class RenderRegistry;

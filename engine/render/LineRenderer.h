@@ -7,6 +7,9 @@
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 // A strip through a list of points, with widths and colours blended from start to end.
 class LineRenderer : public Renderer {
 public:
@@ -39,6 +42,8 @@ public:
     void SetUseWorldSpace(bool w) { useWorldSpace_ = w; }
 
     bool TryGetWorldBounds(Bounds& out) const override;
+
+    static void Reflect(TypeBuilder<LineRenderer>& t);
 
 private:
     std::vector<Vector3> positions_;

@@ -16,15 +16,12 @@ int MainTexStId() {
 }
 }  // namespace
 
-Material::Material(std::string name) : name_(std::move(name)), mainColorId_(Shader::PropertyToID("_Color")) {
-    props_.SetColor(mainColorId_, Color::White());
-}
+Material::Material(std::string name) { SetName(std::move(name)); }
 
 void Material::SetMainColorName(std::string_view name) {
-    int id = Shader::PropertyToID(name);
-    if (!props_.HasColor(id)) props_.SetColor(id, color());
-    mainColorName_ = std::string(name);
-    mainColorId_ = id;
+    ShaderProperty next(name);
+    if (!props_.HasColor(next.id) && props_.HasColor(mainColor_.id)) props_.SetColor(next.id, color());
+    mainColor_ = std::move(next);
 }
 
 std::shared_ptr<Texture> Material::mainTexture() const { return props_.GetTexture(MainTexId()); }

@@ -6,28 +6,30 @@
 
 #include "engine/render/PropertySheet.h"
 #include "engine/render/Shader.h"
+#include "engine/scene/DataAsset.h"
 
 namespace Engine {
 
 class Texture;
+template <class T>
+class TypeBuilder;
 
 // Shared drawing settings: named colour, float, vector and texture properties and keywords.
 // Renderers hold materials by shared pointer; a copy (Material(const Material&)) is a new
-// material with the same values, changed independently.
-class Material {
+// material with the same values, changed independently. Materials are data assets
+// (assets/data/<name>.json), named by data files that use them.
+class Material : public DataAsset {
 public:
     explicit Material(std::string name = "New Material");
     Material(const Material&) = default;
     Material& operator=(const Material&) = default;
 
-    const std::string& name() const { return name_; }
-    void SetName(std::string n) { name_ = std::move(n); }
-
     // The colour the flat-lit backend draws, stored under the main colour property
-    // ("_Color" unless the material names another, such as "_BaseColor").
-    Color color() const { return props_.GetColor(mainColorId_); }
-    void SetColor(const Color& c) { props_.SetColor(mainColorId_, c); }
-    const std::string& mainColorName() const { return mainColorName_; }
+    // ("_Color" unless the material names another, such as "_BaseColor"). It reads white
+    // until it is set.
+    Color color() const { return GetColor(mainColor_.id); }
+    void SetColor(const Color& c) { props_.SetColor(mainColor_.id, c); }
+    const std::string& mainColorName() const { return mainColor_.name; }
     // Renames the main colour property; an unset new property takes the current colour.
     void SetMainColorName(std::string_view name);
 
@@ -39,7 +41,9 @@ public:
     Vector2 mainTextureOffset() const;
     void SetMainTextureOffset(const Vector2& o);
 
-    Color GetColor(int id) const { return props_.GetColor(id); }
+    Color GetColor(int id) const {
+        return id == mainColor_.id && !props_.HasColor(id) ? Color::White() : props_.GetColor(id);
+    }
     Color GetColor(std::string_view name) const { return GetColor(Shader::PropertyToID(name)); }
     void SetColor(int id, const Color& c) { props_.SetColor(id, c); }
     void SetColor(std::string_view name, const Color& c) { SetColor(Shader::PropertyToID(name), c); }
@@ -72,10 +76,10 @@ public:
 
     const PropertySheet& properties() const { return props_; }
 
+    static void Reflect(TypeBuilder<Material>& t);
+
 private:
-    std::string name_;
-    std::string mainColorName_ = "_Color";
-    int mainColorId_;
+    ShaderProperty mainColor_{"_Color"};
     PropertySheet props_;
     std::vector<std::string> keywords_;
 };

@@ -6,6 +6,9 @@
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 // Which mesh the MeshRenderer of the same object draws.
 class MeshFilter : public Component {
 public:
@@ -24,6 +27,8 @@ public:
         mesh_ = std::move(m);
         owned_ = true;
     }
+
+    static void Reflect(TypeBuilder<MeshFilter>& t);
 
 private:
     std::shared_ptr<Mesh> mesh_;

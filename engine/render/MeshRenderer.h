@@ -3,12 +3,17 @@
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 // Draws the mesh of the MeshFilter on the same object with its materials (one per sub-mesh;
 // the last material serves the sub-meshes beyond).
 class MeshRenderer : public Renderer {
 public:
     const char* TypeName() const override { return "MeshRenderer"; }
     bool TryGetWorldBounds(Bounds& out) const override;
+
+    static void Reflect(TypeBuilder<MeshRenderer>& t);
 };
 
 }  // namespace Engine

@@ -7,6 +7,9 @@
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 class RenderRegistry;
 
 // A value that is either a constant (min == max) or drawn uniformly between two ends.
@@ -59,17 +62,20 @@ public:
         MinMaxColor startColor{};
         int maxParticles = 1000;          ///< emission stops at this many living particles
         ParticleSystemSimulationSpace simulationSpace = ParticleSystemSimulationSpace::Local;
+        static void Reflect(TypeBuilder<MainModule>& t);
     };
     struct Burst {
         float time = 0;            ///< seconds into the cycle
         int count = 30;            ///< particles per burst
         int cycleCount = 1;        ///< bursts per cycle, >= 1
         float repeatInterval = 0.01f;  ///< seconds between them, > 0
+        static void Reflect(TypeBuilder<Burst>& t);
     };
     struct EmissionModule {
         bool enabled = true;
         MinMaxFloat rateOverTime{10.0f};  ///< particles per second
         std::vector<Burst> bursts;
+        static void Reflect(TypeBuilder<EmissionModule>& t);
     };
 
     const char* TypeName() const override { return "ParticleSystem"; }
@@ -106,6 +112,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    static void Reflect(TypeBuilder<ParticleSystem>& t);
 
 private:
     friend class RenderRegistry;

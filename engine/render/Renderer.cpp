@@ -14,6 +14,7 @@ void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materia
 }
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> m) {
+    owned_.resize(materials_.size(), false);
     if (materials_.empty()) {
         materials_.push_back(std::move(m));
         owned_.push_back(false);
@@ -24,6 +25,7 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> m) {
 }
 
 std::shared_ptr<Material> Renderer::material() {
+    owned_.resize(materials_.size(), false);  // the slots may have come from data
     if (materials_.empty() || !materials_[0]) return nullptr;
     if (!owned_[0]) {
         auto copy = std::make_shared<Material>(*materials_[0]);
@@ -35,6 +37,7 @@ std::shared_ptr<Material> Renderer::material() {
 }
 
 const std::vector<std::shared_ptr<Material>>& Renderer::materials() {
+    owned_.resize(materials_.size(), false);
     for (std::size_t i = 0; i < materials_.size(); ++i) {
         if (owned_[i] || !materials_[i]) continue;
         auto copy = std::make_shared<Material>(*materials_[i]);

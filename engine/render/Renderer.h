@@ -10,6 +10,8 @@
 namespace Engine {
 
 class RenderRegistry;
+template <class T>
+class TypeBuilder;
 
 // Base of everything drawn in the world: its materials, its per-renderer property block and
 // whether a camera sees it. Enabled renderers on active objects are listed in their world's
@@ -51,6 +53,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    static void Reflect(TypeBuilder<Renderer>& t);
 
 private:
     friend class RenderRegistry;

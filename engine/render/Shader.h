@@ -30,4 +30,12 @@ public:
     static Color GetGlobalColor(std::string_view name) { return GetGlobalColor(PropertyToID(name)); }
 };
 
+// A property name with its identifier, looked up once.
+struct ShaderProperty {
+    std::string name;
+    int id = 0;
+    ShaderProperty() = default;
+    explicit ShaderProperty(std::string_view n) : name(n), id(Shader::PropertyToID(n)) {}
+};
+
 }  // namespace Engine

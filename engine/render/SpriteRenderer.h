@@ -6,6 +6,9 @@
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 enum class SpriteDrawMode { Simple, Sliced, Tiled };
 
 // Draws a sprite in the x-y plane of its object, tinted by `color`.
@@ -29,6 +32,8 @@ public:
     void SetSize(const Vector2& s) { size_ = glm::max(s, Vector2{0.0f}); }
 
     bool TryGetWorldBounds(Bounds& out) const override;
+
+    static void Reflect(TypeBuilder<SpriteRenderer>& t);
 
 private:
     std::shared_ptr<Sprite> sprite_;

@@ -1,24 +1,29 @@
 #pragma once
+#include <algorithm>
 #include <string>
-#include <utility>
+
+#include "engine/scene/DataAsset.h"
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 // A texture as the game sees it: a name and a size in pixels. Pixel data belongs to the
-// backend that draws it.
-class Texture {
+// backend that draws it. A data asset (assets/data/<name>.json).
+class Texture : public DataAsset {
 public:
+    Texture() = default;
     Texture(std::string name, int width, int height);
 
-    const std::string& name() const { return name_; }
-    void SetName(std::string n) { name_ = std::move(n); }
-    int width() const { return width_; }   ///< pixels, >= 0
-    int height() const { return height_; } ///< pixels, >= 0
+    int width() const { return std::max(0, width_); }   ///< pixels
+    int height() const { return std::max(0, height_); } ///< pixels
+
+    static void Reflect(TypeBuilder<Texture>& t);
 
 private:
-    std::string name_;
-    int width_;
-    int height_;
+    int width_ = 0;
+    int height_ = 0;
 };
 
 }  // namespace Engine
