@@ -161,16 +161,18 @@ void World::SetActiveInHierarchy(GameObject& go, bool active) {
     if (go.destroyPending_ && active) return;
     if (go.activeInHierarchy_ == active) return;
     go.activeInHierarchy_ = active;
+    if (!active) ++deactivations_;
+    // The walks go by index over the components present at the start: components added by a
+    // hook are handled by AddComponent itself. The transform is never a behaviour.
+    const std::size_t count = go.components_.size();
     if (active) {
         go.awakened_ = true;
-        // Components added by a hook during this walk are handled by AddComponent itself.
-        std::vector<Component*> comps;
-        comps.reserve(go.components_.size());
-        for (auto& c : go.components_) comps.push_back(c.get());
-        for (Component* c : comps) {
+        for (std::size_t i = 0; i < count && i < go.components_.size(); ++i) {
+            Component* c = go.components_[i].get();
             if (!go.activeInHierarchy_) return;  // a hook deactivated us again
             if (c->destroyPending_) continue;
             Awaken(*c);
+            if (c == go.transform_) continue;
             if (auto* b = dynamic_cast<Behaviour*>(c); b && ShouldBeLive(*b)) MakeLive(*b);
         }
         auto children = go.transform_->children_;
@@ -180,10 +182,9 @@ void World::SetActiveInHierarchy(GameObject& go, bool active) {
             if (child.activeSelf_ && t->parent_ == go.transform_) SetActiveInHierarchy(child, true);
         }
     } else {
-        std::vector<Component*> comps;
-        comps.reserve(go.components_.size());
-        for (auto& c : go.components_) comps.push_back(c.get());
-        for (Component* c : comps) {
+        for (std::size_t i = 0; i < count && i < go.components_.size(); ++i) {
+            Component* c = go.components_[i].get();
+            if (c == go.transform_) continue;
             if (auto* b = dynamic_cast<Behaviour*>(c)) {
                 StopRoutinesOf(b);
                 MakeDead(*b);
@@ -198,6 +199,7 @@ void World::SetActiveInHierarchy(GameObject& go, bool active) {
 }
 
 void World::OnActiveChanged(GameObject& go) {
+    if (!go.activeSelf_) ++deactivations_;
     if (suspended_ && !go.awakened_) return;  // being built: activation comes in ActivateBuilt
     Transform* p = go.transform_->parent_;
     bool parentActive = !p || p->gameObject().activeInHierarchy_;
@@ -255,6 +257,7 @@ void World::RunStarts() {
 
 void World::Destroy(GameObject* go) {
     if (!go || go->destroyPending_) return;
+    ++deactivations_;
     go->destroyPending_ = true;
     destroyQueue_.emplace_back(go);
 }

@@ -104,6 +104,10 @@ public:
         return out;
     }
     std::size_t ObjectCount() const { return objectCount_; }
+    // Grows whenever an object may have become inactive (its own flag cleared, leaving the
+    // active hierarchy, a destroy call). A cache of "these objects are active" stays valid
+    // while it is unchanged.
+    std::uint64_t deactivations() const { return deactivations_; }
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
     // Scenes: the active scene receives new objects; the persistent one survives loads.
@@ -188,6 +192,7 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::size_t objectCount_ = 0;
+    std::uint64_t deactivations_ = 0;
     bool objectsDirty_ = false;
 
     HookList early_[4];
