@@ -1,0 +1,1 @@
+kelp_tests(framework_pool_tests framework/pool DEPS kelp_framework_pool)
