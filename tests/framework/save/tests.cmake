@@ -1,0 +1,1 @@
+kelp_tests(framework_save_tests framework/save DEPS kelp_framework_save)
