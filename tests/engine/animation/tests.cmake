@@ -1,0 +1,1 @@
+kelp_tests(engine_animation_tests engine/animation DEPS kelp_engine_animation)
