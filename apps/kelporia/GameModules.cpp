@@ -1,12 +1,14 @@
 #include "apps/kelporia/GameModules.h"
 
 #include "engine/navigation/NavigationComponents.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace Orvane::Kelporia {
 
 void RegisterGameModules(Engine::ComponentRegistry& registry) {
     Engine::RegisterNavigationComponents(registry);
+    Engine::RegisterRenderComponents(registry);
 }
 
 }  // namespace Orvane::Kelporia
