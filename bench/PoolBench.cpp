@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/scene/AssetDatabase.h"
 #include "engine/time/FrameLoop.h"
 #include "framework/pool/PoolManager.h"
 
@@ -15,8 +16,9 @@ namespace {
 void BM_PoolGetReturn(benchmark::State& state) {
     World world;
     const int n = static_cast<int>(state.range(0));
+    AssetDatabase::Of(world).AddSource(AssetKind::Template, "Coin", R"({"name": "Coin"})");
     world.CreateGameObject("Pools")->AddComponent<Orvane::PoolManager>()->Initialise();
-    auto pool = Orvane::PoolManager::AddPool(Orvane::PoolSettings("Coins", TemplateRef("Coin"), n, false));
+    auto pool = Orvane::PoolManager::AddPool(Orvane::PoolSettings("Coins", "Coin", n, false));
     std::vector<GameObject*> taken(static_cast<std::size_t>(n));
     for (auto _ : state) {
         for (int i = 0; i < n; ++i) taken[static_cast<std::size_t>(i)] = pool->GetPooledObject();

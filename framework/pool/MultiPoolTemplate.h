@@ -1,14 +1,14 @@
 #pragma once
-#include "engine/scene/TemplateRef.h"
 #include "engine/scene/TypeBuilder.h"
+#include "framework/pool/ObjectTemplate.h"
 
 namespace Orvane {
 
 // One template of a multi pool and its share of the draws.
 struct MultiPoolTemplate {
-    Engine::TemplateRef objectTemplate;  // "template" in data
-    int weight = 0;                      // percent of the draws, 0..100
-    bool isWeightLocked = false;         // kept as it is when the weights are rebalanced
+    ObjectTemplate objectTemplate;  // "template" in data
+    int weight = 0;                 // percent of the draws, 0..100
+    bool isWeightLocked = false;    // kept as it is when the weights are rebalanced
 
     static void Reflect(Engine::TypeBuilder<MultiPoolTemplate>& t) {
         t.Field("template", &MultiPoolTemplate::objectTemplate)

@@ -61,7 +61,7 @@ void Pool::Initialize() {
     }
 }
 
-GameObject* Pool::MakeCopy(const Engine::TemplateRef& templ, const char* addition) {
+GameObject* Pool::MakeCopy(const ObjectTemplate& templ, const char* addition) {
     GameObject* copy = PoolManager::SpawnObject(templ, objectsContainer.get());
     if (!copy) return nullptr;
     copy->SetName(copy->name() + addition + std::to_string(PoolManager::SpawnedObjectsAmount()));
@@ -142,7 +142,7 @@ Pool::Taken Pool::TakeMulti(int entry, const PooledObjectSettings& settings) {
         return {};
     }
     auto& copies = multiPooledObjects[static_cast<std::size_t>(entry)];
-    const Engine::TemplateRef& templ = multiPoolTemplatesList[static_cast<std::size_t>(entry)].objectTemplate;
+    const ObjectTemplate& templ = multiPoolTemplatesList[static_cast<std::size_t>(entry)].objectTemplate;
     const Engine::World* world = Engine::World::currentOrNull();
     const std::uint64_t epoch = world ? world->deactivations() : 0;
     const bool hier = settings.useActiveOnHierarchy;
@@ -282,7 +282,7 @@ void Pool::Clear() {
     OnPoolCleared();
 }
 
-const Engine::TemplateRef* Pool::MultiPoolTemplateByIndex(int index) const {
+const ObjectTemplate* Pool::MultiPoolTemplateByIndex(int index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= multiPoolTemplatesList.size()) return nullptr;
     return &multiPoolTemplatesList[static_cast<std::size_t>(index)].objectTemplate;
 }

@@ -9,7 +9,6 @@
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/scene/TemplateRef.h"
 #include "engine/scene/TypeBuilder.h"
 #include "framework/pool/MultiPoolTemplate.h"
 #include "framework/pool/PoolSettings.h"
@@ -32,7 +31,7 @@ public:
 
     const std::string& Name() const { return name; }
     PoolType Type() const { return type; }
-    const Engine::TemplateRef& SinglePoolTemplate() const { return singlePoolTemplate; }
+    const ObjectTemplate& SinglePoolTemplate() const { return singlePoolTemplate; }
     int MultiPoolTemplatesAmount() const { return static_cast<int>(multiPoolTemplatesList.size()); }
     int Size() const { return size; }
     bool AutoSizeIncrement() const { return autoSizeIncrement; }
@@ -61,7 +60,7 @@ public:
     // Destroys every copy and empties the lists; the pool stays initialised.
     void Clear();
 
-    const Engine::TemplateRef* MultiPoolTemplateByIndex(int index) const;
+    const ObjectTemplate* MultiPoolTemplateByIndex(int index) const;
     // The entry a weighted draw of r (1..100) picks: the first whose running weight sum
     // reaches r; past the sum the error is logged and entry 0 is used.
     int MultiEntryForDraw(int r) const;
@@ -79,7 +78,7 @@ public:
     // Configuration (data fields).
     std::string name;
     PoolType type = PoolType::Single;
-    Engine::TemplateRef singlePoolTemplate;
+    ObjectTemplate singlePoolTemplate;
     std::vector<MultiPoolTemplate> multiPoolTemplatesList;
     int size = 10;                  // copies per template made at initialisation, >= 0
     bool autoSizeIncrement = true;  // may grow by one copy when none is free
@@ -137,7 +136,7 @@ private:
     ScanHint singleHint;
     std::vector<ScanHint> multiHints;
 
-    Engine::GameObject* MakeCopy(const Engine::TemplateRef& templ, const char* addition);
+    Engine::GameObject* MakeCopy(const ObjectTemplate& templ, const char* addition);
     Engine::GameObject* AddSingleCopy(const char* addition);
     Engine::GameObject* AddMultiCopy(int entry, const char* addition);
     static bool IsFree(const Engine::GameObject& copy, bool hierarchy) {

@@ -75,7 +75,7 @@ private:
     }
     std::string TemplateName(int entry) const {
         if (entry < 0) return singlePoolTemplate.name();
-        const Engine::TemplateRef* t = MultiPoolTemplateByIndex(entry);
+        const ObjectTemplate* t = MultiPoolTemplateByIndex(entry);
         return t ? t->name() : std::string();
     }
     T* ComponentOf(const Taken& taken) {

@@ -88,10 +88,9 @@ std::shared_ptr<Pool> PoolManager::Register(std::shared_ptr<Pool> pool) {
     return pool;
 }
 
-GameObject* PoolManager::SpawnObject(const Engine::TemplateRef& templ, Engine::Transform* parent) {
+GameObject* PoolManager::SpawnObject(const ObjectTemplate& templ, Engine::Transform* parent) {
     ++spawnedObjectAmount;
-    if (!templ) return nullptr;
-    return Engine::World::current().CreateGameObject(templ.name() + "(Clone)", parent);
+    return templ.Instantiate(parent);
 }
 
 bool PoolManager::IsAllTemplatesAssignedAtPool(int index) const {

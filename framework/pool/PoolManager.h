@@ -8,7 +8,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
-#include "engine/scene/TemplateRef.h"
 #include "engine/scene/TypeBuilder.h"
 #include "framework/pool/Pool.h"
 #include "framework/pool/PoolGeneric.h"
@@ -42,7 +41,7 @@ public:
     static bool PoolExists(std::string_view name);
 
     // Makes one copy of a template under `parent` (none: the scene root) and counts it.
-    static Engine::GameObject* SpawnObject(const Engine::TemplateRef& templ, Engine::Transform* parent);
+    static Engine::GameObject* SpawnObject(const ObjectTemplate& templ, Engine::Transform* parent);
     // Copies ever made by every pool of the process.
     static int SpawnedObjectsAmount() { return spawnedObjectAmount; }
     // Copies of pools without a container go to the scene root.

@@ -4,7 +4,7 @@
 
 namespace Orvane {
 
-PoolSettings::PoolSettings(std::string name_, Engine::TemplateRef singleTemplate, int size_, bool willGrow,
+PoolSettings::PoolSettings(std::string name_, ObjectTemplate singleTemplate, int size_, bool willGrow,
                            Engine::Transform* container)
     : name(std::move(name_)),
       type(PoolType::Single),
@@ -39,7 +39,7 @@ PoolSettings& PoolSettings::SetType(PoolType value) {
     type = value;
     return *this;
 }
-PoolSettings& PoolSettings::SetSingleTemplate(Engine::TemplateRef value) {
+PoolSettings& PoolSettings::SetSingleTemplate(ObjectTemplate value) {
     singlePoolTemplate = std::move(value);
     return *this;
 }

@@ -4,8 +4,8 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
-#include "engine/scene/TemplateRef.h"
 #include "framework/pool/MultiPoolTemplate.h"
+#include "framework/pool/ObjectTemplate.h"
 #include "framework/pool/PoolType.h"
 
 namespace Orvane {
@@ -16,14 +16,14 @@ class Pool;
 struct PoolSettings {
     std::string name;
     PoolType type = PoolType::Single;
-    Engine::TemplateRef singlePoolTemplate;
+    ObjectTemplate singlePoolTemplate;
     std::vector<MultiPoolTemplate> multiPoolTemplatesList;
     int size = 10;                  // copies made per template at initialisation, >= 0
     bool autoSizeIncrement = true;  // may grow by one copy when none is free
     Engine::Handle<Engine::Transform> objectsContainer;  // parent of new copies; none: scene root
 
     PoolSettings() = default;
-    PoolSettings(std::string name, Engine::TemplateRef singleTemplate, int size, bool willGrow,
+    PoolSettings(std::string name, ObjectTemplate singleTemplate, int size, bool willGrow,
                  Engine::Transform* container = nullptr);
     PoolSettings(std::string name, std::vector<MultiPoolTemplate> templates, int size, bool willGrow,
                  Engine::Transform* container = nullptr);
@@ -31,7 +31,7 @@ struct PoolSettings {
 
     PoolSettings& SetName(std::string value);
     PoolSettings& SetType(PoolType value);
-    PoolSettings& SetSingleTemplate(Engine::TemplateRef value);
+    PoolSettings& SetSingleTemplate(ObjectTemplate value);
     PoolSettings& SetMultiTemplatesList(std::vector<MultiPoolTemplate> value);
     PoolSettings& SetSize(int value);
     PoolSettings& SetAutoSizeIncrement(bool value);
