@@ -4,6 +4,11 @@
 
 namespace Orvane {
 
+// Per-component blend of two colours; t is not limited, so overshooting curves overshoot.
+inline Engine::Color LerpColorUnclamped(const Engine::Color& a, const Engine::Color& b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
 // Passes an eased colour, per component, to a callback.
 class TweenCaseColor final : public TweenCase {
 public:
@@ -12,12 +17,7 @@ public:
 
     bool Validate() override { return true; }
     void Invoke(float) override {
-        if (!callback) return;
-        const float e = Interpolate(state());
-        callback(Engine::Color(startValue.r + (resultValue.r - startValue.r) * e,
-                               startValue.g + (resultValue.g - startValue.g) * e,
-                               startValue.b + (resultValue.b - startValue.b) * e,
-                               startValue.a + (resultValue.a - startValue.a) * e));
+        if (callback) callback(LerpColorUnclamped(startValue, resultValue, Interpolate(state())));
     }
     void DefaultComplete() override {
         if (callback) callback(resultValue);

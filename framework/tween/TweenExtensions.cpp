@@ -2,8 +2,17 @@
 
 #include <limits>
 
+#include "framework/tween/ParticleSystemWaitTweenCase.h"
 #include "framework/tween/TweenCaseBezierTransfomFollow.h"
 #include "framework/tween/TweenCaseBezierTransfomPosition.h"
+#include "framework/tween/TweenCaseCameraFOV.h"
+#include "framework/tween/TweenCaseCameraSize.h"
+#include "framework/tween/TweenCaseMaterialColor.h"
+#include "framework/tween/TweenCaseMaterialFloat.h"
+#include "framework/tween/TweenCasePropertyBlockColor.h"
+#include "framework/tween/TweenCasePropertyBlockFloat.h"
+#include "framework/tween/TweenCaseSpriteRendererColor.h"
+#include "framework/tween/TweenCaseSpriteRendererFade.h"
 #include "framework/tween/TweenCaseTransfomDoPath.h"
 #include "framework/tween/TweenCaseTransfomFollow.h"
 #include "framework/tween/TweenCaseTransfomLocalMove.h"
@@ -154,6 +163,43 @@ std::shared_ptr<TweenCase> DOBezierMove(Transform& t, const Vector3& v, float up
 std::shared_ptr<TweenCase> DOBezierFollow(Transform& t, Transform& target, float upOffset, float rightOffset,
                                           float time, bool unscaled, TweenType type) {
     return Make<TweenCaseBezierTransfomFollow>(time, unscaled, type, t, target, upOffset, rightOffset);
+}
+
+// ---- render state ----
+
+std::shared_ptr<TweenCase> DOColor(Engine::SpriteRenderer& r, const Engine::Color& c, float time, bool unscaled,
+                                   TweenType type) {
+    return Make<TweenCaseSpriteRendererColor>(time, unscaled, type, r, c);
+}
+std::shared_ptr<TweenCase> DOFade(Engine::SpriteRenderer& r, float alpha, float time, bool unscaled, TweenType type) {
+    return Make<TweenCaseSpriteRendererFade>(time, unscaled, type, r, alpha);
+}
+std::shared_ptr<TweenCase> DOColor(const std::shared_ptr<Engine::Material>& m, int colorID, const Engine::Color& c,
+                                   float time, bool unscaled, TweenType type) {
+    return Make<TweenCaseMaterialColor>(time, unscaled, type, m, colorID, c);
+}
+std::shared_ptr<TweenCase> DoFloat(const std::shared_ptr<Engine::Material>& m, int floatID, float v, float time,
+                                   bool unscaled, TweenType type) {
+    return Make<TweenCaseMaterialFloat>(time, unscaled, type, m, floatID, v);
+}
+std::shared_ptr<TweenCase> DOPropertyBlockColor(Engine::Renderer& r, int colorID,
+                                                const Engine::MaterialPropertyBlock& block, const Engine::Color& c,
+                                                float time, bool unscaled, TweenType type) {
+    return Make<TweenCasePropertyBlockColor>(time, unscaled, type, r, colorID, block, c);
+}
+std::shared_ptr<TweenCase> DOPropertyBlockFloat(Engine::Renderer& r, int floatID,
+                                                const Engine::MaterialPropertyBlock& block, float v, float time,
+                                                bool unscaled, TweenType type) {
+    return Make<TweenCasePropertyBlockFloat>(time, unscaled, type, r, floatID, block, v);
+}
+std::shared_ptr<TweenCase> DOSize(Engine::Camera& c, float v, float time, bool unscaled, TweenType type) {
+    return Make<TweenCaseCameraSize>(time, unscaled, type, c, v);
+}
+std::shared_ptr<TweenCase> DOFieldOfView(Engine::Camera& c, float v, float time, bool unscaled, TweenType type) {
+    return Make<TweenCaseCameraFOV>(time, unscaled, type, c, v);
+}
+std::shared_ptr<TweenCase> WaitForEnd(Engine::ParticleSystem& p, bool unscaled, TweenType type) {
+    return Make<ParticleSystemWaitTweenCase>(kForever, unscaled, type, p);
 }
 
 }  // namespace Orvane::TweenExtensions

@@ -10,7 +10,14 @@
 #include "framework/tween/TweenType.h"
 
 namespace Engine {
+class Camera;
+class Material;
+class MaterialPropertyBlock;
+class ParticleSystem;
+class Renderer;
+class SpriteRenderer;
 class Transform;
+struct Color;
 }
 
 // The creators with which the game animates engine components. Each reads the start value from
@@ -100,6 +107,36 @@ std::shared_ptr<TweenCase> DOBezierMove(Transform& tweenObject, const Vector3& r
 std::shared_ptr<TweenCase> DOBezierFollow(Transform& tweenObject, Transform& target, float upOffset,
                                           float rightOffset, float time, bool unscaledTime = false,
                                           TweenType tweenType = TweenType::Update);
+
+// ---- render state ----
+std::shared_ptr<TweenCase> DOColor(Engine::SpriteRenderer& tweenObject, const Engine::Color& resultValue, float time,
+                                   bool unscaledTime = false, TweenType tweenType = TweenType::Update);
+std::shared_ptr<TweenCase> DOFade(Engine::SpriteRenderer& tweenObject, float resultValue, float time,
+                                  bool unscaledTime = false, TweenType tweenType = TweenType::Update);
+// Colour and float properties of a material, by shader property identifier; the case keeps
+// the material alive.
+std::shared_ptr<TweenCase> DOColor(const std::shared_ptr<Engine::Material>& tweenObject, int colorID,
+                                   const Engine::Color& resultValue, float time, bool unscaledTime = false,
+                                   TweenType tweenType = TweenType::Update);
+std::shared_ptr<TweenCase> DoFloat(const std::shared_ptr<Engine::Material>& tweenObject, int floatID,
+                                   float resultValue, float time, bool unscaledTime = false,
+                                   TweenType tweenType = TweenType::Update);
+// A property of the renderer's own block, starting from its value in `block` (copied).
+std::shared_ptr<TweenCase> DOPropertyBlockColor(Engine::Renderer& tweenObject, int colorID,
+                                                const Engine::MaterialPropertyBlock& block,
+                                                const Engine::Color& resultValue, float time,
+                                                bool unscaledTime = false, TweenType tweenType = TweenType::Update);
+std::shared_ptr<TweenCase> DOPropertyBlockFloat(Engine::Renderer& tweenObject, int floatID,
+                                                const Engine::MaterialPropertyBlock& block, float resultValue,
+                                                float time, bool unscaledTime = false,
+                                                TweenType tweenType = TweenType::Update);
+std::shared_ptr<TweenCase> DOSize(Engine::Camera& tweenObject, float resultValue, float time, bool unscaledTime = false,
+                                  TweenType tweenType = TweenType::Update);
+std::shared_ptr<TweenCase> DOFieldOfView(Engine::Camera& tweenObject, float resultValue, float time,
+                                         bool unscaledTime = false, TweenType tweenType = TweenType::Update);
+// Completes once the system has no particle left and will emit none.
+std::shared_ptr<TweenCase> WaitForEnd(Engine::ParticleSystem& tweenObject, bool unscaledTime = false,
+                                      TweenType tweenType = TweenType::Update);
 
 // ---- generic ----
 // Sets duration, list and unscaled flag of a built case and starts it.

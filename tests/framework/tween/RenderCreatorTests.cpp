@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SpriteRenderer.h"
+#include "framework/tween/TweenExtensions.h"
+#include "tests/framework/tween/TweenFixture.h"
+
+namespace Orvane::Testing {
+namespace {
+
+using Engine::Color;
+using Engine::Vector4;
+namespace TE = TweenExtensions;
+
+Vector4 C(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+Vector4 F(float f) { return {f, 0, 0, 0}; }
+
+struct Targets {
+    Engine::SpriteRenderer* sprite = nullptr;
+    std::shared_ptr<Engine::Material> material;
+    Engine::MeshRenderer* renderer = nullptr;
+    Engine::Camera* camera = nullptr;
+};
+
+int Id(const char* name) { return Engine::Shader::PropertyToID(name); }
+
+struct RenderRow {
+    std::string name;
+    std::function<std::shared_ptr<TweenCase>(Targets&)> make;
+    std::function<Vector4(Targets&)> read;
+    Vector4 start;
+    Vector4 afterOneTick;  // after 0.25 s of a linear 1 s tween
+    Vector4 end;
+};
+
+void PrintTo(const RenderRow& row, std::ostream* os) { *os << row.name; }
+
+const RenderRow kRows[] = {
+    {"SpriteColor", [](Targets& t) { return TE::DOColor(*t.sprite, Color(0, 0.5f, 1, 0), 1); },
+     [](Targets& t) { return C(t.sprite->color()); }, {1, 1, 1, 1}, {0.75f, 0.875f, 1, 0.75f}, {0, 0.5f, 1, 0}},
+    {"SpriteFade", [](Targets& t) { return TE::DOFade(*t.sprite, 0.0f, 1); },
+     [](Targets& t) { return C(t.sprite->color()); }, {1, 1, 1, 1}, {1, 1, 1, 0.75f}, {1, 1, 1, 0}},
+    {"MaterialColor", [](Targets& t) { return TE::DOColor(t.material, Id("_Color"), Color(1, 0, 0, 1), 1); },
+     [](Targets& t) { return C(t.material->GetColor("_Color")); }, {1, 1, 1, 1}, {1, 0.75f, 0.75f, 1}, {1, 0, 0, 1}},
+    {"MaterialFloat", [](Targets& t) { return TE::DoFloat(t.material, Id("_Glossiness"), 2.0f, 1); },
+     [](Targets& t) { return F(t.material->GetFloat("_Glossiness")); }, F(0), F(0.5f), F(2)},
+    {"PropertyBlockColor",
+     [](Targets& t) {
+         Engine::MaterialPropertyBlock block;
+         t.renderer->GetPropertyBlock(block);
+         return TE::DOPropertyBlockColor(*t.renderer, Id("_Tint"), block, Color(1, 1, 1, 1), 1);
+     },
+     [](Targets& t) { return C(t.renderer->propertyBlock().GetColor("_Tint")); }, {0, 0, 0, 0},
+     {0.25f, 0.25f, 0.25f, 0.25f}, {1, 1, 1, 1}},
+    {"PropertyBlockFloat",
+     [](Targets& t) {
+         return TE::DOPropertyBlockFloat(*t.renderer, Id("_Wave"), Engine::MaterialPropertyBlock(), 4.0f, 1);
+     },
+     [](Targets& t) { return F(t.renderer->propertyBlock().GetFloat("_Wave")); }, F(0), F(1), F(4)},
+    {"CameraSize", [](Targets& t) { return TE::DOSize(*t.camera, 9.0f, 1); },
+     [](Targets& t) { return F(t.camera->orthographicSize()); }, F(5), F(6), F(9)},
+    {"CameraFieldOfView", [](Targets& t) { return TE::DOFieldOfView(*t.camera, 40.0f, 1); },
+     [](Targets& t) { return F(t.camera->fieldOfView()); }, F(60), F(55), F(40)},
+};
+
+class RenderCreatorTest : public TweenTest {
+protected:
+    RenderCreatorTest() {
+        targets.sprite = Create("Sprite")->AddComponent<Engine::SpriteRenderer>();
+        targets.material = std::make_shared<Engine::Material>("Hull");
+        targets.renderer = Create("Hull")->AddComponent<Engine::MeshRenderer>();
+        targets.renderer->SetSharedMaterial(targets.material);
+        targets.camera = Create("Camera")->AddComponent<Engine::Camera>();
+        Step(0.25);  // the host has started
+    }
+    Targets targets;
+};
+
+class RenderCreatorTable : public RenderCreatorTest, public ::testing::WithParamInterface<RenderRow> {};
+
+void ExpectNear(const Vector4& actual, const Vector4& expected, const char* what) {
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(actual[i], expected[i], 1e-4f) << what << " component " << i;
+}
+
+TEST_P(RenderCreatorTable, StartTickEndAndOneCompletion) {
+    const RenderRow& row = GetParam();
+    ExpectNear(row.read(targets), row.start, "before");
+    int completions = 0;
+    auto tween = row.make(targets);
+    tween->OnComplete([&] { ++completions; });
+    Step(0.25);
+    ExpectNear(row.read(targets), row.afterOneTick, "after one tick");
+    StepFrames(4, 0.25);
+    ExpectNear(row.read(targets), row.end, "at the end");
+    EXPECT_EQ(completions, 1);
+    StepFrames(2, 0.25);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(Frame().tweensCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Render, RenderCreatorTable, ::testing::ValuesIn(kRows),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(RenderCreatorTest, SpriteFadeKeepsChannelsOthersChange) {
+    TE::DOFade(*targets.sprite, 0.0f, 1);
+    Step(0.25);
+    targets.sprite->SetColor(Color(0.2f, 0.3f, 0.4f, targets.sprite->color().a));
+    Step(0.25);
+    EXPECT_EQ(targets.sprite->color().r, 0.2f);
+    EXPECT_EQ(targets.sprite->color().b, 0.4f);
+    EXPECT_NEAR(targets.sprite->color().a, 0.5f, 1e-5f);
+}
+
+TEST_F(RenderCreatorTest, MaterialColorLeavesItsOtherColoursAlone) {
+    targets.material->SetColor("_EmissionColor", Color(0.1f, 0.2f, 0.3f, 1));
+    TE::DOColor(targets.material, Id("_Color"), Color(0, 1, 0, 1), 0.5f);
+    StepFrames(3, 0.25);
+    EXPECT_EQ(targets.material->GetColor("_Color"), Color(0, 1, 0, 1));
+    EXPECT_EQ(targets.material->GetColor("_EmissionColor"), Color(0.1f, 0.2f, 0.3f, 1));
+}
+
+TEST_F(RenderCreatorTest, MaterialCaseOutlivesTheRendererThatHeldIt) {
+    std::weak_ptr<Engine::Material> weak = targets.material;
+    auto material = std::move(targets.material);
+    targets.renderer->SetSharedMaterial(nullptr);
+    auto tween = TE::DoFloat(material, Id("_Cutoff"), 1.0f, 0.5f);
+    material.reset();
+    ASSERT_FALSE(weak.expired());  // the case keeps what it animates
+    StepFrames(3, 0.25);
+    EXPECT_TRUE(tween->isCompleted());
+}
+
+TEST_F(RenderCreatorTest, PropertyBlockKeepsOtherOverridesSetMeanwhile) {
+    TE::DOPropertyBlockFloat(*targets.renderer, Id("_Wave"), Engine::MaterialPropertyBlock(), 1.0f, 1);
+    Step(0.25);
+    Engine::MaterialPropertyBlock other;
+    targets.renderer->GetPropertyBlock(other);
+    other.SetColor("_Tint", Color(1, 0, 0, 1));
+    targets.renderer->SetPropertyBlock(other);
+    StepFrames(4, 0.25);
+    EXPECT_EQ(targets.renderer->propertyBlock().GetFloat("_Wave"), 1.0f);
+    EXPECT_EQ(targets.renderer->propertyBlock().GetColor("_Tint"), Color(1, 0, 0, 1));
+}
+
+TEST_F(RenderCreatorTest, ParticleWaitCompletesOnceTheSystemIsDone) {
+    Engine::GameObject* go = Create("Poof");
+    go->SetActive(false);
+    auto* ps = go->AddComponent<Engine::ParticleSystem>();
+    ps->main().duration = 0.5f;
+    ps->main().loop = false;
+    ps->main().playOnAwake = false;
+    ps->main().startLifetime = 0.5f;
+    ps->emission().rateOverTime = 0.0f;
+    ps->emission().bursts.push_back({0, 5, 1, 0.01f});
+    go->SetActive(true);
+
+    int idle = 0, played = 0;
+    TE::WaitForEnd(*ps)->OnComplete([&] { ++idle; });
+    Step(0.1);
+    EXPECT_EQ(idle, 1);  // not playing: done at the first tick
+
+    ps->Play();
+    TE::WaitForEnd(*ps)->OnComplete([&] { ++played; });
+    StepFrames(3, 0.1);
+    EXPECT_EQ(played, 0);
+    EXPECT_TRUE(StepUntil([&] { return played == 1; }, 3.0, 0.1));
+    EXPECT_FALSE(ps->IsAlive());
+}
+
+TEST_F(RenderCreatorTest, ParticleWaitOnADestroyedSystemCompletes) {
+    auto* ps = Create("Poof")->AddComponent<Engine::ParticleSystem>();
+    int done = 0;
+    TE::WaitForEnd(*ps)->OnComplete([&] { ++done; });
+    world->Destroy(&ps->gameObject());
+    StepFrames(2, 0.1);
+    EXPECT_EQ(done, 1);
+}
+
+}  // namespace
+}  // namespace Orvane::Testing
