@@ -2,7 +2,9 @@
 
 #include <limits>
 
+#include "framework/tween/AnimationWaitTweenCase.h"
 #include "framework/tween/ParticleSystemWaitTweenCase.h"
+#include "framework/tween/TweenCaseAudioSourceVolume.h"
 #include "framework/tween/TweenCaseBezierTransfomFollow.h"
 #include "framework/tween/TweenCaseBezierTransfomPosition.h"
 #include "framework/tween/TweenCaseCameraFOV.h"
@@ -200,6 +202,15 @@ std::shared_ptr<TweenCase> DOFieldOfView(Engine::Camera& c, float v, float time,
 }
 std::shared_ptr<TweenCase> WaitForEnd(Engine::ParticleSystem& p, bool unscaled, TweenType type) {
     return Make<ParticleSystemWaitTweenCase>(kForever, unscaled, type, p);
+}
+
+// ---- audio and clips ----
+
+std::shared_ptr<TweenCase> DOVolume(Engine::AudioSource& a, float v, float time, bool unscaled, TweenType type) {
+    return Make<TweenCaseAudioSourceVolume>(time, unscaled, type, a, v);
+}
+std::shared_ptr<TweenCase> WaitForEnd(Engine::SimpleAnimation& a, bool unscaled, TweenType type) {
+    return Make<AnimationWaitTweenCase>(kForever, unscaled, type, a);
 }
 
 }  // namespace Orvane::TweenExtensions

@@ -10,11 +10,13 @@
 #include "framework/tween/TweenType.h"
 
 namespace Engine {
+class AudioSource;
 class Camera;
 class Material;
 class MaterialPropertyBlock;
 class ParticleSystem;
 class Renderer;
+class SimpleAnimation;
 class SpriteRenderer;
 class Transform;
 struct Color;
@@ -136,6 +138,13 @@ std::shared_ptr<TweenCase> DOFieldOfView(Engine::Camera& tweenObject, float resu
                                          bool unscaledTime = false, TweenType tweenType = TweenType::Update);
 // Completes once the system has no particle left and will emit none.
 std::shared_ptr<TweenCase> WaitForEnd(Engine::ParticleSystem& tweenObject, bool unscaledTime = false,
+                                      TweenType tweenType = TweenType::Update);
+
+// ---- audio and clips ----
+std::shared_ptr<TweenCase> DOVolume(Engine::AudioSource& tweenObject, float resultValue, float time,
+                                    bool unscaledTime = false, TweenType tweenType = TweenType::Update);
+// Completes once the clip player is not playing (at the first tick when it is not now).
+std::shared_ptr<TweenCase> WaitForEnd(Engine::SimpleAnimation& tweenObject, bool unscaledTime = false,
                                       TweenType tweenType = TweenType::Update);
 
 // ---- generic ----

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/animation/SimpleAnimation.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -28,11 +30,12 @@ struct Targets {
     std::shared_ptr<Engine::Material> material;
     Engine::MeshRenderer* renderer = nullptr;
     Engine::Camera* camera = nullptr;
+    Engine::AudioSource* audio = nullptr;
 };
 
 int Id(const char* name) { return Engine::Shader::PropertyToID(name); }
 
-struct RenderRow {
+struct ComponentRow {
     std::string name;
     std::function<std::shared_ptr<TweenCase>(Targets&)> make;
     std::function<Vector4(Targets&)> read;
@@ -41,9 +44,9 @@ struct RenderRow {
     Vector4 end;
 };
 
-void PrintTo(const RenderRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const ComponentRow& row, std::ostream* os) { *os << row.name; }
 
-const RenderRow kRows[] = {
+const ComponentRow kRows[] = {
     {"SpriteColor", [](Targets& t) { return TE::DOColor(*t.sprite, Color(0, 0.5f, 1, 0), 1); },
      [](Targets& t) { return C(t.sprite->color()); }, {1, 1, 1, 1}, {0.75f, 0.875f, 1, 0.75f}, {0, 0.5f, 1, 0}},
     {"SpriteFade", [](Targets& t) { return TE::DOFade(*t.sprite, 0.0f, 1); },
@@ -69,29 +72,32 @@ const RenderRow kRows[] = {
      [](Targets& t) { return F(t.camera->orthographicSize()); }, F(5), F(6), F(9)},
     {"CameraFieldOfView", [](Targets& t) { return TE::DOFieldOfView(*t.camera, 40.0f, 1); },
      [](Targets& t) { return F(t.camera->fieldOfView()); }, F(60), F(55), F(40)},
+    {"AudioVolume", [](Targets& t) { return TE::DOVolume(*t.audio, 0.2f, 1); },
+     [](Targets& t) { return F(t.audio->volume()); }, F(1), F(0.8f), F(0.2f)},
 };
 
-class RenderCreatorTest : public TweenTest {
+class ComponentCreatorTest : public TweenTest {
 protected:
-    RenderCreatorTest() {
+    ComponentCreatorTest() {
         targets.sprite = Create("Sprite")->AddComponent<Engine::SpriteRenderer>();
         targets.material = std::make_shared<Engine::Material>("Hull");
         targets.renderer = Create("Hull")->AddComponent<Engine::MeshRenderer>();
         targets.renderer->SetSharedMaterial(targets.material);
         targets.camera = Create("Camera")->AddComponent<Engine::Camera>();
+        targets.audio = Create("Speaker")->AddComponent<Engine::AudioSource>();
         Step(0.25);  // the host has started
     }
     Targets targets;
 };
 
-class RenderCreatorTable : public RenderCreatorTest, public ::testing::WithParamInterface<RenderRow> {};
+class ComponentCreatorTable : public ComponentCreatorTest, public ::testing::WithParamInterface<ComponentRow> {};
 
 void ExpectNear(const Vector4& actual, const Vector4& expected, const char* what) {
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(actual[i], expected[i], 1e-4f) << what << " component " << i;
 }
 
-TEST_P(RenderCreatorTable, StartTickEndAndOneCompletion) {
-    const RenderRow& row = GetParam();
+TEST_P(ComponentCreatorTable, StartTickEndAndOneCompletion) {
+    const ComponentRow& row = GetParam();
     ExpectNear(row.read(targets), row.start, "before");
     int completions = 0;
     auto tween = row.make(targets);
@@ -106,10 +112,10 @@ TEST_P(RenderCreatorTable, StartTickEndAndOneCompletion) {
     EXPECT_EQ(Frame().tweensCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Render, RenderCreatorTable, ::testing::ValuesIn(kRows),
+INSTANTIATE_TEST_SUITE_P(Components, ComponentCreatorTable, ::testing::ValuesIn(kRows),
                          [](const auto& info) { return info.param.name; });
 
-TEST_F(RenderCreatorTest, SpriteFadeKeepsChannelsOthersChange) {
+TEST_F(ComponentCreatorTest, SpriteFadeKeepsChannelsOthersChange) {
     TE::DOFade(*targets.sprite, 0.0f, 1);
     Step(0.25);
     targets.sprite->SetColor(Color(0.2f, 0.3f, 0.4f, targets.sprite->color().a));
@@ -119,7 +125,7 @@ TEST_F(RenderCreatorTest, SpriteFadeKeepsChannelsOthersChange) {
     EXPECT_NEAR(targets.sprite->color().a, 0.5f, 1e-5f);
 }
 
-TEST_F(RenderCreatorTest, MaterialColorLeavesItsOtherColoursAlone) {
+TEST_F(ComponentCreatorTest, MaterialColorLeavesItsOtherColoursAlone) {
     targets.material->SetColor("_EmissionColor", Color(0.1f, 0.2f, 0.3f, 1));
     TE::DOColor(targets.material, Id("_Color"), Color(0, 1, 0, 1), 0.5f);
     StepFrames(3, 0.25);
@@ -127,7 +133,7 @@ TEST_F(RenderCreatorTest, MaterialColorLeavesItsOtherColoursAlone) {
     EXPECT_EQ(targets.material->GetColor("_EmissionColor"), Color(0.1f, 0.2f, 0.3f, 1));
 }
 
-TEST_F(RenderCreatorTest, MaterialCaseOutlivesTheRendererThatHeldIt) {
+TEST_F(ComponentCreatorTest, MaterialCaseOutlivesTheRendererThatHeldIt) {
     std::weak_ptr<Engine::Material> weak = targets.material;
     auto material = std::move(targets.material);
     targets.renderer->SetSharedMaterial(nullptr);
@@ -138,7 +144,7 @@ TEST_F(RenderCreatorTest, MaterialCaseOutlivesTheRendererThatHeldIt) {
     EXPECT_TRUE(tween->isCompleted());
 }
 
-TEST_F(RenderCreatorTest, PropertyBlockKeepsOtherOverridesSetMeanwhile) {
+TEST_F(ComponentCreatorTest, PropertyBlockKeepsOtherOverridesSetMeanwhile) {
     TE::DOPropertyBlockFloat(*targets.renderer, Id("_Wave"), Engine::MaterialPropertyBlock(), 1.0f, 1);
     Step(0.25);
     Engine::MaterialPropertyBlock other;
@@ -150,7 +156,7 @@ TEST_F(RenderCreatorTest, PropertyBlockKeepsOtherOverridesSetMeanwhile) {
     EXPECT_EQ(targets.renderer->propertyBlock().GetColor("_Tint"), Color(1, 0, 0, 1));
 }
 
-TEST_F(RenderCreatorTest, ParticleWaitCompletesOnceTheSystemIsDone) {
+TEST_F(ComponentCreatorTest, ParticleWaitCompletesOnceTheSystemIsDone) {
     Engine::GameObject* go = Create("Poof");
     go->SetActive(false);
     auto* ps = go->AddComponent<Engine::ParticleSystem>();
@@ -175,13 +181,34 @@ TEST_F(RenderCreatorTest, ParticleWaitCompletesOnceTheSystemIsDone) {
     EXPECT_FALSE(ps->IsAlive());
 }
 
-TEST_F(RenderCreatorTest, ParticleWaitOnADestroyedSystemCompletes) {
+TEST_F(ComponentCreatorTest, ParticleWaitOnADestroyedSystemCompletes) {
     auto* ps = Create("Poof")->AddComponent<Engine::ParticleSystem>();
     int done = 0;
     TE::WaitForEnd(*ps)->OnComplete([&] { ++done; });
     world->Destroy(&ps->gameObject());
     StepFrames(2, 0.1);
     EXPECT_EQ(done, 1);
+}
+
+TEST_F(ComponentCreatorTest, AnimationWaitCompletesWhenTheClipStops) {
+    auto* player = Create("Crane")->AddComponent<Engine::SimpleAnimation>();
+    player->SetPlayAutomatically(false);
+    Engine::AnimationClip clip;
+    clip.name = "Lift";
+    clip.length = 0.5;
+    player->AddClip(clip);
+
+    int idle = 0, played = 0;
+    TE::WaitForEnd(*player)->OnComplete([&] { ++idle; });
+    Step(0.1);
+    EXPECT_EQ(idle, 1);  // not playing: done at the first tick, callbacks run
+
+    ASSERT_TRUE(player->Play("Lift"));
+    TE::WaitForEnd(*player)->OnComplete([&] { ++played; });
+    StepFrames(3, 0.1);
+    EXPECT_EQ(played, 0);
+    EXPECT_TRUE(StepUntil([&] { return played == 1; }, 2.0, 0.1));
+    EXPECT_FALSE(player->isPlaying());
 }
 
 }  // namespace
