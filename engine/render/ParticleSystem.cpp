@@ -119,7 +119,9 @@ void ParticleSystem::Advance(float dt) {
             rateCarry_ += std::max(0.0f, Draw(emission_.rateOverTime)) * step;
             const float whole = std::floor(rateCarry_);
             rateCarry_ -= whole;
-            Emit(static_cast<int>(whole));
+            // Never more than the cap at once (a huge rate must not overflow the count).
+            Emit(static_cast<int>(std::min(whole, static_cast<float>(std::max(0, main_.maxParticles)))));
+            if (rateCarry_ >= 1.0f || !std::isfinite(rateCarry_)) rateCarry_ = 0;
             // A burst fires in the step whose span [start, end) holds its time.
             for (const Burst& b : emission_.bursts) {
                 const int cycles = std::max(1, b.cycleCount);
