@@ -1,0 +1,10 @@
+#include "engine/ui/GraphicRaycaster.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/EventSystem.h"
+
+namespace Engine {
+
+void GraphicRaycaster::OnEnable() { EventSystem::Of(gameObject().world()); }
+
+}  // namespace Engine
