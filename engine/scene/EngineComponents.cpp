@@ -1,9 +1,10 @@
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace Engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
-    (void)registry;
+    RegisterPhysicsComponents(registry);
 }
 
 }  // namespace Engine
