@@ -195,12 +195,16 @@ std::shared_ptr<DataAsset> AssetDatabase::LoadAsset(std::type_index type, std::s
     if (auto it = assets_.find(n); it != assets_.end()) return it->second;
     std::string text, label;
     if (!ReadSource(AssetKind::Data, name, text, label, error)) return nullptr;
+    // The instance is cached as soon as it exists, so assets that name each other in a ring
+    // share their instances instead of loading without end.
+    loadingAssets_.insert(n);
     try {
-        // The instance is cached as soon as it exists, so assets that name each other in a
-        // ring share their instances instead of loading without end.
-        return ReadAssetFile(text, label, type, n, *registry_, *this,
-                             [&](std::shared_ptr<DataAsset> made) { assets_[n] = std::move(made); });
+        auto a = ReadAssetFile(text, label, type, n, *registry_, *this,
+                               [&](std::shared_ptr<DataAsset> made) { assets_[n] = std::move(made); });
+        loadingAssets_.erase(n);
+        return a;
     } catch (const DataException& e) {
+        loadingAssets_.erase(n);
         assets_.erase(n);
         if (error) *error = e.error;
         return nullptr;
@@ -209,7 +213,8 @@ std::shared_ptr<DataAsset> AssetDatabase::LoadAsset(std::type_index type, std::s
 
 bool AssetDatabase::IsPreparing(AssetKind kind, std::string_view name) const {
     const int s = Slot(kind);
-    return s < 2 && preparing_[s].count(std::string(name)) > 0;
+    if (s == 2) return loadingAssets_.count(std::string(name)) > 0;
+    return preparing_[s].count(std::string(name)) > 0;
 }
 
 void AssetDatabase::ClearCache() {

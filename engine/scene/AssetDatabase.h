@@ -73,6 +73,7 @@ private:
     std::unordered_map<std::string, std::shared_ptr<HierarchyData>> hierarchies_[2];
     std::unordered_set<std::string> preparing_[2];
     std::unordered_map<std::string, std::shared_ptr<DataAsset>> assets_;
+    std::unordered_set<std::string> loadingAssets_;
     std::optional<DataError> error_;
 };
 

@@ -51,9 +51,13 @@ void ReadContext::Reference(const Json& id, const ReferenceSlot& slot) {
 
 std::shared_ptr<DataAsset> ReadContext::LoadAsset(std::type_index type, const std::string& name) {
     if (!assets) Fail("data asset '" + name + "' cannot be loaded here");
+    // A reference back to an asset that is still loading closes a ring: it does not own its
+    // target (the cache does), so rings of assets are freed with the world.
+    const bool backEdge = assets->IsPreparing(AssetKind::Data, name);
     DataError err;
     auto a = assets->LoadAsset(type, name, &err);
     if (!a) Fail(err.message);  // names the asset or its file
+    if (backEdge) return std::shared_ptr<DataAsset>(std::shared_ptr<DataAsset>(), a.get());
     return a;
 }
 
