@@ -37,6 +37,8 @@ void NrbfReader::Reset(std::span<const std::uint8_t> bytes) {
     end_ = bytes.data() + bytes.size();
     nodes_.clear();
     byId_.clear();
+    denseIds_.clear();
+    pool_.clear();
     libraries_.clear();
     metas_.clear();
     metaById_.clear();
@@ -93,6 +95,8 @@ std::shared_ptr<NrbfObject> NrbfReader::Read(std::span<const std::uint8_t> bytes
     Reset(bytes);
     if (bytes.size() > limits_.maxStreamBytes) Fail(fmt::format("a stream of {} bytes is too large", bytes.size()));
     if (bytes.empty()) Fail("the stream is empty");
+    // Every member value takes at least a byte: size the pool from the stream.
+    pool_.reserve(std::min<std::size_t>(bytes.size() / 8, static_cast<std::size_t>(limits_.maxObjects)));
     if (U8("the header") != static_cast<std::uint8_t>(NrbfRecord::SerializedStreamHeader))
         Fail("the stream does not start with a serialisation header");
     const std::int32_t rootId = I32("the header");
@@ -111,9 +115,9 @@ std::shared_ptr<NrbfObject> NrbfReader::Read(std::span<const std::uint8_t> bytes
         ReadObject(record, 1);
     }
 
-    auto root = byId_.find(rootId);
-    if (root == byId_.end()) Fail(fmt::format("the root object {} is missing", rootId));
-    const Node& rootNode = nodes_[root->second];
+    const std::size_t root = FindId(rootId);
+    if (root == SIZE_MAX) Fail(fmt::format("the root object {} is missing", rootId));
+    const Node& rootNode = nodes_[root];
     if (rootNode.kind != Node::Kind::Object || rootNode.meta->cls != &rootClass)
         Fail(fmt::format("the root is {}, not {}",
                          rootNode.kind == Node::Kind::Object ? rootNode.meta->cls->name() : std::string("not a class object"),
@@ -123,12 +127,43 @@ std::shared_ptr<NrbfObject> NrbfReader::Read(std::span<const std::uint8_t> bytes
     for (Node& node : nodes_) {
         if (node.kind != Node::Kind::Object) continue;
         const auto& members = node.meta->cls->members();
-        for (std::size_t i = 0; i < members.size(); ++i) members[i]->Assign(*this, *node.object, node.values[i]);
+        for (std::size_t i = 0; i < members.size(); ++i) members[i]->Assign(*this, *node.object, pool_[node.first + i]);
     }
     std::shared_ptr<NrbfObject> result = rootNode.object;
     nodes_.clear();
     byId_.clear();
+    denseIds_.clear();
+    pool_.clear();
     return result;
+}
+
+std::size_t NrbfReader::FindId(std::int32_t id) const {
+    if (id > 0 && static_cast<std::size_t>(id) < denseIds_.size()) {
+        const std::uint32_t v = denseIds_[static_cast<std::size_t>(id)];
+        if (v) return v - 1;
+    }
+    auto it = byId_.find(id);
+    return it == byId_.end() ? SIZE_MAX : it->second;
+}
+
+bool NrbfReader::AddId(std::int32_t id, std::size_t index) {
+    if (FindId(id) != SIZE_MAX) return false;
+    // Writers number objects from 1 upwards; such ids index a table that grows with the
+    // objects read, never with what an id claims.
+    const std::size_t bound = 4 * (nodes_.size() + 256);
+    if (id > 0 && static_cast<std::size_t>(id) < bound) {
+        if (denseIds_.size() <= static_cast<std::size_t>(id)) denseIds_.resize(std::min(bound, 2 * static_cast<std::size_t>(id) + 16), 0);
+        denseIds_[static_cast<std::size_t>(id)] = static_cast<std::uint32_t>(index + 1);
+        return true;
+    }
+    byId_.emplace(id, index);
+    return true;
+}
+
+std::span<NrbfValue> NrbfReader::Values(Node& node) {
+    if (node.kind == Node::Kind::Object || node.kind == Node::Kind::List)
+        return std::span<NrbfValue>(pool_.data() + node.first, node.count);
+    return node.items;
 }
 
 void NrbfReader::ReadLibrary() {
@@ -155,7 +190,7 @@ const NrbfClass* NrbfReader::DeclaredClass(const std::string& name, std::int32_t
 NrbfReader::Node& NrbfReader::NewNode(Node::Kind kind, std::int32_t id) {
     if (id == 0) Fail("an object id of 0");
     if (static_cast<std::int32_t>(nodes_.size()) >= limits_.maxObjects) Fail("too many objects");
-    if (!byId_.emplace(id, nodes_.size()).second) Fail(fmt::format("object id {} is defined twice", id));
+    if (!AddId(id, nodes_.size())) Fail(fmt::format("object id {} is defined twice", id));
     Node& node = nodes_.emplace_back();
     node.kind = kind;
     node.id = id;
@@ -334,8 +369,12 @@ std::int32_t NrbfReader::ReadObject(NrbfRecord record, int depth) {
 
 void NrbfReader::ReadMembers(Node& node, int depth) {
     const ClassMeta& meta = *node.meta;
-    node.values.resize(meta.cls ? meta.cls->members().size() : 3);
+    // The object's slots come first; nested objects append theirs after them.
+    node.first = static_cast<std::uint32_t>(pool_.size());
+    node.count = static_cast<std::uint32_t>(meta.cls ? meta.cls->members().size() : 3);
+    pool_.resize(pool_.size() + node.count);
     if (!meta.cls) node.element = meta.element, node.primitive = meta.primitive;
+    const std::uint32_t first = node.first;
     for (std::size_t i = 0; i < meta.types.size(); ++i) {
         const NrbfMemberType& type = meta.types[i];
         NrbfValue value;
@@ -346,7 +385,7 @@ void NrbfReader::ReadMembers(Node& node, int depth) {
         } else {
             value = ReadValue(depth, false, nullptr);
         }
-        node.values[static_cast<std::size_t>(meta.slot[i])] = value;
+        pool_[first + static_cast<std::size_t>(meta.slot[i])] = value;
     }
 }
 
@@ -394,18 +433,20 @@ void NrbfReader::ReadRefArray(Node& node, std::int32_t length, int depth) {
     arrayItems_ += length;
     if (arrayItems_ > limits_.maxArrayItemsTotal) Fail("too many array items in the stream");
     // Every item takes at least one byte, except runs of nulls: reserve no more than is there.
-    node.values.reserve(std::min<std::size_t>(static_cast<std::size_t>(length), Left()));
-    while (node.values.size() < static_cast<std::size_t>(length)) {
+    std::vector<NrbfValue> items;  // `node` may move while nested objects are read
+    items.reserve(std::min<std::size_t>(static_cast<std::size_t>(length), Left()));
+    while (items.size() < static_cast<std::size_t>(length)) {
         std::int64_t run = 0;
         NrbfValue v = ReadValue(depth, true, &run);
         if (v.kind == NrbfValue::Kind::Null) {
-            if (run > static_cast<std::int64_t>(length) - static_cast<std::int64_t>(node.values.size()))
+            if (run > static_cast<std::int64_t>(length) - static_cast<std::int64_t>(items.size()))
                 Fail("a run of nulls past the end of its array");
-            node.values.resize(node.values.size() + static_cast<std::size_t>(run));
+            items.resize(items.size() + static_cast<std::size_t>(run));
         } else {
-            node.values.push_back(v);
+            items.push_back(v);
         }
     }
+    node.items = std::move(items);
 }
 
 void NrbfReader::ReadPrimitiveItems(Node& node, std::int32_t length) {
@@ -415,19 +456,16 @@ void NrbfReader::ReadPrimitiveItems(Node& node, std::int32_t length) {
     Need(static_cast<std::size_t>(length) * static_cast<std::size_t>(size), "an array");
     arrayItems_ += length;
     if (arrayItems_ > limits_.maxArrayItemsTotal) Fail("too many array items in the stream");
-    node.values.resize(static_cast<std::size_t>(length));
-    for (auto& v : node.values) {
+    node.items.resize(static_cast<std::size_t>(length));
+    for (auto& v : node.items) {
         v.kind = NrbfValue::Kind::Primitive;
         v.primitive = node.primitive;
         v.bits = RawValue(node.primitive, "an array");
     }
 }
 
-NrbfReader::Node& NrbfReader::Target(const NrbfValue& value) {
-    auto it = byId_.find(value.id);
-    if (it == byId_.end()) Fail(fmt::format("a reference to undefined object id {}", value.id));
-    return nodes_[it->second];
-}
+// After CheckGraph every reference holds its target's index in `bits`.
+NrbfReader::Node& NrbfReader::Target(const NrbfValue& value) { return nodes_[static_cast<std::size_t>(value.bits)]; }
 
 void NrbfReader::CheckGraph() {
     // Depth-first over every object: a reference back into the current path is a cycle; the
@@ -446,13 +484,13 @@ void NrbfReader::CheckGraph() {
         state[start] = 1;
         while (!stack.empty()) {
             Frame& f = stack.back();
-            const Node& node = nodes_[f.node];
-            if (f.next < node.values.size()) {
-                const NrbfValue& v = node.values[f.next++];
+            const std::span<NrbfValue> values = Values(nodes_[f.node]);
+            if (f.next < values.size()) {
+                NrbfValue& v = values[f.next++];
                 if (v.kind != NrbfValue::Kind::Ref) continue;
-                auto it = byId_.find(v.id);
-                if (it == byId_.end()) Fail(fmt::format("a reference to undefined object id {}", v.id));
-                const std::size_t t = it->second;
+                const std::size_t t = FindId(v.id);
+                if (t == SIZE_MAX) Fail(fmt::format("a reference to undefined object id {}", v.id));
+                v.bits = t;
                 if (state[t] == 1) Fail(fmt::format("object {} is part of a cycle of references", v.id));
                 if (state[t] == 0) {
                     state[t] = 1;
@@ -495,21 +533,21 @@ std::span<const NrbfValue> NrbfReader::ResolveRefItems(const NrbfValue& value, c
     if (list) {
         if (node->kind != Node::Kind::List || node->element != &element)
             Fail(fmt::format("member \"{}\" refers to something other than a list of {}", member.name(), element.name()));
-        const NrbfValue sizeValue = node->values[1];
-        if (node->values[0].kind == NrbfValue::Kind::Null) Fail(fmt::format("the list in \"{}\" has no items", member.name()));
-        node = &Target(node->values[0]);
+        const NrbfValue sizeValue = pool_[node->first + 1];
+        if (pool_[node->first].kind == NrbfValue::Kind::Null) Fail(fmt::format("the list in \"{}\" has no items", member.name()));
+        node = &Target(pool_[node->first]);
         size = static_cast<std::uint32_t>(sizeValue.bits);
         if (node->kind != Node::Kind::RefArray || node->element != &element)
             Fail(fmt::format("the items of \"{}\" are not an array of {}", member.name(), element.name()));
-        if (static_cast<std::int32_t>(sizeValue.bits) < 0 || size > node->values.size())
+        if (static_cast<std::int32_t>(sizeValue.bits) < 0 || size > node->items.size())
             Fail(fmt::format("the list in \"{}\" has size {} but {} items", member.name(),
-                             static_cast<std::int32_t>(sizeValue.bits), node->values.size()));
+                             static_cast<std::int32_t>(sizeValue.bits), node->items.size()));
     } else {
         if (node->kind != Node::Kind::RefArray || node->element != &element)
             Fail(fmt::format("member \"{}\" refers to something other than an array of {}", member.name(), element.name()));
-        size = node->values.size();
+        size = node->items.size();
     }
-    return std::span<const NrbfValue>(node->values.data(), size);
+    return std::span<const NrbfValue>(node->items.data(), size);
 }
 
 std::span<const NrbfValue> NrbfReader::ResolvePrimitiveItems(const NrbfValue& value, const NrbfMember& member,
@@ -520,21 +558,21 @@ std::span<const NrbfValue> NrbfReader::ResolvePrimitiveItems(const NrbfValue& va
     if (list) {
         if (node->kind != Node::Kind::List || node->primitive != primitive)
             Fail(fmt::format("member \"{}\" refers to something other than its list", member.name()));
-        const NrbfValue sizeValue = node->values[1];
-        if (node->values[0].kind == NrbfValue::Kind::Null) Fail(fmt::format("the list in \"{}\" has no items", member.name()));
-        node = &Target(node->values[0]);
+        const NrbfValue sizeValue = pool_[node->first + 1];
+        if (pool_[node->first].kind == NrbfValue::Kind::Null) Fail(fmt::format("the list in \"{}\" has no items", member.name()));
+        node = &Target(pool_[node->first]);
         if (node->kind != Node::Kind::PrimitiveArray || node->primitive != primitive)
             Fail(fmt::format("the items of \"{}\" are of another type", member.name()));
         size = static_cast<std::uint32_t>(sizeValue.bits);
-        if (static_cast<std::int32_t>(sizeValue.bits) < 0 || size > node->values.size())
+        if (static_cast<std::int32_t>(sizeValue.bits) < 0 || size > node->items.size())
             Fail(fmt::format("the list in \"{}\" has size {} but {} items", member.name(),
-                             static_cast<std::int32_t>(sizeValue.bits), node->values.size()));
+                             static_cast<std::int32_t>(sizeValue.bits), node->items.size()));
     } else {
         if (node->kind != Node::Kind::PrimitiveArray || node->primitive != primitive)
             Fail(fmt::format("member \"{}\" refers to something other than its array", member.name()));
-        size = node->values.size();
+        size = node->items.size();
     }
-    return std::span<const NrbfValue>(node->values.data(), size);
+    return std::span<const NrbfValue>(node->items.data(), size);
 }
 
 }  // namespace Engine

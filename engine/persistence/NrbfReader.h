@@ -58,7 +58,9 @@ private:
         std::shared_ptr<NrbfObject> object;
         const NrbfClass* element = nullptr;
         NrbfPrimitive primitive = NrbfPrimitive::None;
-        std::vector<NrbfValue> values;  // members in registered order, or array items
+        std::uint32_t first = 0;        // objects and lists: members (registered order) in the value pool
+        std::uint32_t count = 0;
+        std::vector<NrbfValue> items;   // arrays
         std::string text;
     };
 
@@ -82,6 +84,9 @@ private:
     bool IsGameLibrary(std::int32_t libraryId);
     const NrbfClass* DeclaredClass(const std::string& name, std::int32_t libraryId);
     void CheckGraph();
+    std::span<NrbfValue> Values(Node& node);
+    std::size_t FindId(std::int32_t id) const;
+    bool AddId(std::int32_t id, std::size_t index);
     Node& Target(const NrbfValue& value);
     [[noreturn]] void ThrowUnregisteredRoot(const char* type) const;
 
@@ -91,7 +96,9 @@ private:
     const std::uint8_t* pos_ = nullptr;
     const std::uint8_t* end_ = nullptr;
     std::deque<Node> nodes_;
-    std::unordered_map<std::int32_t, std::size_t> byId_;
+    std::vector<NrbfValue> pool_;                           // member values of every object
+    std::vector<std::uint32_t> denseIds_;                   // small positive ids: index + 1, 0 for none
+    std::unordered_map<std::int32_t, std::size_t> byId_;    // any other id
     std::unordered_map<std::int32_t, std::string> libraries_;
     std::deque<ClassMeta> metas_;
     std::unordered_map<std::int32_t, const ClassMeta*> metaById_;
