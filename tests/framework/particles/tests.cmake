@@ -1,0 +1,1 @@
+kelp_tests(framework_particles_tests framework/particles DEPS kelp_framework_particles)
