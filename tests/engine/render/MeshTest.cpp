@@ -61,7 +61,10 @@ INSTANTIATE_TEST_SUITE_P(All, PrimitiveMeshTest,
                                            PrimitiveCase{PrimitiveType::Capsule, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, {0, 0, 0}},
                                            // Flat shapes: "inside" is a point behind the front.
                                            PrimitiveCase{PrimitiveType::Plane, {-5, 0, -5}, {5, 0, 5}, {0, -1, 0}},
-                                           PrimitiveCase{PrimitiveType::Quad, {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {0, 0, 1}}));
+                                           PrimitiveCase{PrimitiveType::Quad, {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {0, 0, 1}}),
+                         [](const ::testing::TestParamInfo<PrimitiveCase>& info) {
+                             return std::string(PrimitiveMeshes::Name(info.param.type));
+                         });
 
 TEST(PrimitiveMeshes, SharedByNameAndBuiltFreshOnRequest) {
     EXPECT_EQ(PrimitiveMeshes::Find("Cube"), PrimitiveMeshes::Get(PrimitiveType::Cube));

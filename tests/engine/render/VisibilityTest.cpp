@@ -58,6 +58,23 @@ TEST_F(VisibilityTest, InsideAndOutsideTheFrustum) {
     }
 }
 
+TEST_F(VisibilityTest, OrthographicViewIsABox) {
+    cam->SetOrthographic(true);
+    cam->SetOrthographicSize(5);  // 10 x 10 metres on a square screen
+    struct Case {
+        Vector3 position;
+        bool visible;
+    };
+    // In perspective (30 degrees to each side) x = 20 at z = 60 is in view; here it is not.
+    const Case cases[] = {{{0, 0, 60}, true}, {{5.4f, 0, 60}, true}, {{20, 0, 60}, false}, {{0, -6, 10}, false},
+                          {{0, 0, -10}, false}};
+    for (const Case& c : cases) {
+        cube->transform().SetPosition(c.position);
+        Step();
+        EXPECT_EQ(cube->isVisible(), c.visible) << c.position.x << "," << c.position.y << "," << c.position.z;
+    }
+}
+
 TEST_F(VisibilityTest, DisabledRendererOrInactiveObjectIsNotVisible) {
     Step();
     ASSERT_TRUE(cube->isVisible());
