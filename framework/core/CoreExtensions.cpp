@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace Orvane::CoreExtensions {
 namespace {
@@ -12,6 +13,8 @@ int Channel(float v) { return static_cast<int>(Engine::Math::Clamp01(v) * 255.0f
 }  // namespace
 
 std::string ToHex(const Color& c) { return fmt::format("#{:02X}{:02X}{:02X}", Channel(c.r), Channel(c.g), Channel(c.b)); }
+
+void Poof(Engine::ParticleSystem& particleSystem) { particleSystem.Play(); }
 
 Engine::Transform& ResetLocal(Engine::Transform& t) {
     t.SetLocalPosition(Vector3{0.0f});

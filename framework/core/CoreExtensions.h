@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 
 namespace Engine {
+class ParticleSystem;
 class Transform;
 }
 
@@ -33,6 +34,9 @@ inline Color SetAlpha(Color c, float alpha) { c.a = alpha; return c; }
 inline Color SetAlpha(Color c, int alpha) { c.a = static_cast<float>(alpha) / 255.0f; return c; }
 // "#RRGGBB": each channel limited to [0, 1], times 255, truncated; alpha is not written.
 std::string ToHex(const Color& c);
+
+// Starts the particle system (and those below it) playing.
+void Poof(Engine::ParticleSystem& particleSystem);
 
 // Local position zero, scale one, rotation identity.
 Engine::Transform& ResetLocal(Engine::Transform& t);

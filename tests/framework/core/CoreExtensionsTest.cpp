@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/render/ParticleSystem.h"
 #include "framework/core/CoreExtensions.h"
 #include "tests/support/WorldFixture.h"
 
@@ -82,4 +83,13 @@ TEST_F(CoreExtensionsTransform, ResetLocalAndGlobal) {
     CE::ResetGlobal(child->transform());
     EXPECT_NEAR(glm::length(child->transform().position()), 0.0f, 1e-5f);
     EXPECT_EQ(child->transform().localScale(), Vector3(1));
+}
+
+TEST_F(CoreExtensionsTransform, PoofStartsAStoppedSystem) {
+    auto* go = Create("Effect");
+    auto* ps = go->AddComponent<Engine::ParticleSystem>();
+    ps->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+    ASSERT_FALSE(ps->isPlaying());
+    CE::Poof(*ps);
+    EXPECT_TRUE(ps->isPlaying());
 }
