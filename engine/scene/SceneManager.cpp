@@ -188,7 +188,10 @@ Scene* SceneManager::Build(const HierarchyData& data, LoadSceneMode mode, std::s
 
     AssetDatabase& db = AssetDatabase::Of(world_);
     std::vector<GameObject*> roots = HierarchyBuilder::Build(world_, data, nullptr, db.registry(), &db);
-    if (roots.empty() && !data.roots.empty()) return nullptr;
+    if (roots.empty() && !data.roots.empty()) {
+        scene->isLoaded = false;
+        return nullptr;
+    }
     for (GameObject* r : roots) world_.MoveToScene(r, scene);
     world_.ActivateBuilt(roots);
     return scene;

@@ -30,6 +30,14 @@ public:
     float last = 0;
 };
 
+// Asks the run to end, as a signal does.
+class QuitAsker : public Behaviour {
+public:
+    void Update() override {
+        if (Time::time() >= 2.0f) Application::RequestQuit();
+    }
+};
+
 class ApplicationTest : public ::testing::Test {
 protected:
     ApplicationTest() : log(true) {
@@ -44,7 +52,7 @@ protected:
     int Run(AppOptions o, std::string sceneText) {
         o.headless = true;
         o.dataDir = (dir / "data").string();
-        Application app(o, [](ComponentRegistry& r) { r.Register<QuitRecorder>("QuitRecorder"); });
+        Application app(o, [](ComponentRegistry& r) { r.Register<QuitRecorder>("QuitRecorder").Register<QuitAsker>("QuitAsker"); });
         app.onWorldCreated = [sceneText](World& w) {
             auto& db = AssetDatabase::Of(w);
             db.SetRoots({});
@@ -69,6 +77,14 @@ TEST_F(ApplicationTest, StopsAfterTheGameSecondsWithTheQuitSequence) {
     EXPECT_EQ(Calls(), (std::vector<std::string>{"focus lost", "pause", "quit at 3"}));
     std::ifstream logFile(dir / "data" / "kelporia.log");
     EXPECT_TRUE(logFile.good());  // the data folder was made and holds the log
+}
+
+// Without --seconds the run goes on until asked to quit; the quit sequence follows.
+TEST_F(ApplicationTest, AQuitRequestEndsTheRunWithTheQuitSequence) {
+    AppOptions o;
+    o.fixedDt = 0.05;
+    EXPECT_EQ(Run(o, R"({"objects": [{"name": "Keeper", "components": [{"type": "QuitRecorder"}, {"type": "QuitAsker"}]}]})"), 0);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"focus lost", "pause", "quit at 2"}));
 }
 
 TEST_F(ApplicationTest, ADataErrorStopsTheGameWithoutTheQuitSequence) {
