@@ -1,0 +1,10 @@
+# The save reader's fuzz target (libFuzzer): built only with clang and KELP_FUZZ=ON; scripts/fuzz-save runs it.
+if(KELP_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "KELP_FUZZ needs clang (libFuzzer)")
+  endif()
+  add_executable(save_reader_fuzz ${CMAKE_CURRENT_LIST_DIR}/SaveReaderFuzz.cpp)
+  target_link_libraries(save_reader_fuzz PRIVATE kelp_framework_save)
+  target_compile_options(save_reader_fuzz PRIVATE -fsanitize=fuzzer)
+  target_link_options(save_reader_fuzz PRIVATE -fsanitize=fuzzer)
+endif()
