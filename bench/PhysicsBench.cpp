@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SphereCollider.h"
 
 using namespace Engine;
 
@@ -70,5 +71,42 @@ void BM_PhysicsOverlapBox(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_PhysicsOverlapBox)->RangeMultiplier(4)->Range(256, 4096)->Complexity(benchmark::oN);
+
+// One fixed step with N moving sphere colliders and N/4 box triggers, per sphere; the time per
+// collider must stay flat from 250 to 4000.
+void BM_TriggerContacts(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    World world;
+    std::mt19937 rng{7};
+    const float side = std::sqrt(static_cast<float>(n) * 16.0f);
+    std::uniform_real_distribution<float> pos(0.0f, side);
+    std::vector<Transform*> spheres;
+    for (int i = 0; i < n; ++i) {
+        GameObject* go = world.CreateGameObject("Sphere");
+        go->transform().SetPosition({pos(rng), 0, pos(rng)});
+        go->AddComponent<SphereCollider>()->SetRadius(0.5f);
+        spheres.push_back(&go->transform());
+    }
+    for (int i = 0; i < n / 4; ++i) {
+        GameObject* go = world.CreateGameObject("Trigger");
+        go->transform().SetPosition({pos(rng), 0, pos(rng)});
+        auto* box = go->AddComponent<BoxCollider>();
+        box->SetSize({3, 2, 3});
+        box->SetIsTrigger(true);
+    }
+    PhysicsWorld& physics = world.physics();
+    physics.Step();
+    std::uniform_real_distribution<float> step(-0.1f, 0.1f);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (Transform* t : spheres) t->Translate({step(rng), 0, step(rng)});
+        state.ResumeTiming();
+        physics.Step();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+    state.counters["ns_per_collider"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TriggerContacts)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

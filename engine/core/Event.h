@@ -26,6 +26,19 @@ class Event {
 public:
     using Fn = std::function<void(Args...)>;
 
+    struct Slot {
+        std::uint64_t id;
+        Fn fn;
+        std::shared_ptr<Life> life;
+        const void* target;
+        std::array<unsigned char, 16> key;
+    };
+    struct State {
+        std::shared_ptr<const std::vector<Slot>> slots = std::make_shared<const std::vector<Slot>>();
+        std::uint64_t nextId = 1;
+    };
+
+
     Event() : state_(std::make_shared<State>()) {}
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
@@ -112,18 +125,6 @@ public:
     };
 
     [[nodiscard]] Scoped Connect(Fn fn) { return Scoped(state_, Add(std::move(fn))); }
-
-    struct Slot {
-        std::uint64_t id;
-        Fn fn;
-        std::shared_ptr<Life> life;
-        const void* target;
-        std::array<unsigned char, 16> key;
-    };
-    struct State {
-        std::shared_ptr<const std::vector<Slot>> slots = std::make_shared<const std::vector<Slot>>();
-        std::uint64_t nextId = 1;
-    };
 
 private:
     template <class M>
