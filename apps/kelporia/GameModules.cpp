@@ -1,5 +1,7 @@
 #include "apps/kelporia/GameModules.h"
 
+#include "engine/animation/AnimationComponents.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/navigation/NavigationComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -7,6 +9,8 @@
 namespace Orvane::Kelporia {
 
 void RegisterGameModules(Engine::ComponentRegistry& registry) {
+    Engine::RegisterAnimationComponents(registry);
+    Engine::RegisterAudioComponents(registry);
     Engine::RegisterNavigationComponents(registry);
     Engine::RegisterRenderComponents(registry);
 }
