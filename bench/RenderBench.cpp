@@ -33,7 +33,8 @@ void BM_RenderVisibility(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderVisibility)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
-// One simulation step of N looping systems of 100 living particles each; reported per particle.
+// One simulation step of N systems of 100 living particles each (one burst, then no more
+// emission); reported per particle.
 void BM_ParticleStep(benchmark::State& state) {
     World world;
     const int n = static_cast<int>(state.range(0));
@@ -42,6 +43,7 @@ void BM_ParticleStep(benchmark::State& state) {
         go->SetActive(false);
         auto* ps = go->AddComponent<ParticleSystem>();
         ps->main().startLifetime = 1e6f;
+        ps->main().loop = false;
         ps->emission().rateOverTime = 0.0f;
         ps->emission().bursts.push_back({0, 100, 1, 0.01f});
         go->SetActive(true);

@@ -7,7 +7,11 @@
 namespace Engine {
 
 bool MeshRenderer::TryGetWorldBounds(Bounds& out) const {
-    const MeshFilter* filter = GetComponent<MeshFilter>();
+    const MeshFilter* filter = filter_.get();
+    if (!filter) {
+        filter_ = GetComponent<MeshFilter>();
+        filter = filter_.get();
+    }
     if (!filter || !filter->sharedMesh() || filter->sharedMesh()->vertexCount() == 0) return false;
     out = BoundsMath::Transformed(filter->sharedMesh()->bounds(), transform().localToWorldMatrix());
     return true;

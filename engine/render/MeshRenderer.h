@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/Handle.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 
 namespace Engine {
@@ -14,6 +16,10 @@ public:
     bool TryGetWorldBounds(Bounds& out) const override;
 
     static void Reflect(TypeBuilder<MeshRenderer>& t);
+
+private:
+    // The filter found last; looked up again once it is gone (the visibility pass asks often).
+    mutable Handle<MeshFilter> filter_;
 };
 
 }  // namespace Engine
