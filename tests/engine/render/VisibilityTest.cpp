@@ -133,6 +133,15 @@ TEST_F(VisibilityTest, RenderersWithNothingToDrawAreNeverVisible) {
     EXPECT_FALSE(noSprite->isVisible());
     EXPECT_FALSE(noPoints->isVisible());
     EXPECT_EQ(noMesh->bounds().center, Vector3(0, 0, 10)) << "an empty box at the object";
+    // A filter added later, or replaced, is picked up.
+    auto* filter = go->AddComponent<MeshFilter>();
+    filter->SetSharedMesh(PrimitiveMeshes::Get(PrimitiveType::Cube));
+    Step();
+    EXPECT_TRUE(noMesh->isVisible());
+    world->Destroy(filter);
+    Step();
+    go->AddComponent<MeshFilter>()->SetSharedMesh(PrimitiveMeshes::Get(PrimitiveType::Plane));
+    EXPECT_EQ(noMesh->bounds().size(), Vector3(10, 0, 10));
 }
 
 TEST_F(VisibilityTest, SpriteAndLineBounds) {
