@@ -8,13 +8,22 @@
 #include "framework/tween/TweenCaseBezierTransfomFollow.h"
 #include "framework/tween/TweenCaseBezierTransfomPosition.h"
 #include "framework/tween/TweenCaseCameraFOV.h"
+#include "framework/tween/TweenCaseCanvasGroupFade.h"
+#include "framework/tween/TweenCaseGraphicColor.h"
+#include "framework/tween/TweenCaseGraphicFade.h"
+#include "framework/tween/TweenCaseImageFill.h"
+#include "framework/tween/TweenCaseLayoutElementPrefferedHeight.h"
 #include "framework/tween/TweenCaseCameraSize.h"
 #include "framework/tween/TweenCaseMaterialColor.h"
 #include "framework/tween/TweenCaseMaterialFloat.h"
 #include "framework/tween/TweenCasePropertyBlockColor.h"
 #include "framework/tween/TweenCasePropertyBlockFloat.h"
+#include "framework/tween/TweenCaseRectTransformAnchoredPosition.h"
+#include "framework/tween/TweenCaseRectTransformShake.h"
+#include "framework/tween/TweenCaseRectTransformSizeScale.h"
 #include "framework/tween/TweenCaseSpriteRendererColor.h"
 #include "framework/tween/TweenCaseSpriteRendererFade.h"
+#include "framework/tween/TweenCaseTextFontSize.h"
 #include "framework/tween/TweenCaseTransfomDoPath.h"
 #include "framework/tween/TweenCaseTransfomFollow.h"
 #include "framework/tween/TweenCaseTransfomLocalMove.h"
@@ -202,6 +211,52 @@ std::shared_ptr<TweenCase> DOFieldOfView(Engine::Camera& c, float v, float time,
 }
 std::shared_ptr<TweenCase> WaitForEnd(Engine::ParticleSystem& p, bool unscaled, TweenType type) {
     return Make<ParticleSystemWaitTweenCase>(kForever, unscaled, type, p);
+}
+
+// ---- interface ----
+
+std::shared_ptr<TweenCase> DOAnchoredPosition(Engine::RectTransform& r, const Vector2& v, float time, bool unscaled,
+                                              TweenType type) {
+    return Make<TweenCaseRectTransformAnchoredPosition>(time, unscaled, type, r, v);
+}
+std::shared_ptr<TweenCase> DOAnchoredPositionShake(Engine::RectTransform& r, float magnitude, float time,
+                                                   bool unscaled, TweenType type) {
+    return Make<TweenCaseRectTransformShake>(time, unscaled, type, r, magnitude);
+}
+std::shared_ptr<TweenCase> DOSize(Engine::RectTransform& r, const Vector3& v, float time, bool unscaled,
+                                  TweenType type) {
+    return Make<TweenCaseRectTransformSizeScale>(time, unscaled, type, r, Vector2(v.x, v.y));
+}
+std::shared_ptr<TweenCase> DOSizeScale(Engine::RectTransform& r, float factor, float time, bool unscaled,
+                                       TweenType type) {
+    return Make<TweenCaseRectTransformSizeScale>(time, unscaled, type, r, r.sizeDelta() * factor);
+}
+std::shared_ptr<TweenCase> DOPreferredHeight(Engine::LayoutElement& e, float v, float time, bool unscaled,
+                                             TweenType type) {
+    return Make<TweenCaseLayoutElementPrefferedHeight>(time, unscaled, type, e, v);
+}
+std::shared_ptr<TweenCase> DOColor(Engine::Image& i, const Engine::Color& c, float time, bool unscaled,
+                                   TweenType type) {
+    return Make<TweenCaseImageColor>(time, unscaled, type, i, c);
+}
+std::shared_ptr<TweenCase> DOFade(Engine::Image& i, float alpha, float time, bool unscaled, TweenType type) {
+    return Make<TweenCaseImageFade>(time, unscaled, type, i, alpha);
+}
+std::shared_ptr<TweenCase> DOFillAmount(Engine::Image& i, float v, float time, bool unscaled, TweenType type) {
+    return Make<TweenCaseImageFill>(time, unscaled, type, i, v);
+}
+std::shared_ptr<TweenCase> DOFontSize(Engine::Text& t, int size, float time, bool unscaled, TweenType type) {
+    return Make<TweenCaseTextFontSize>(time, unscaled, type, t, size);
+}
+std::shared_ptr<TweenCase> DOFade(Engine::Text& t, float alpha, float time, bool unscaled, TweenType type) {
+    return Make<TweenCaseTextFade>(time, unscaled, type, t, alpha);
+}
+std::shared_ptr<TweenCase> DOColor(Engine::Text& t, const Engine::Color& c, float time, bool unscaled,
+                                   TweenType type) {
+    return Make<TweenCaseTextColor>(time, unscaled, type, t, c);
+}
+std::shared_ptr<TweenCase> DOFade(Engine::CanvasGroup& g, float alpha, float time, bool unscaled, TweenType type) {
+    return Make<TweenCaseCanvasGroupFade>(time, unscaled, type, g, alpha);
 }
 
 // ---- audio and clips ----

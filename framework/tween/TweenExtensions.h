@@ -12,6 +12,11 @@
 namespace Engine {
 class AudioSource;
 class Camera;
+class CanvasGroup;
+class Image;
+class LayoutElement;
+class RectTransform;
+class Text;
 class Material;
 class MaterialPropertyBlock;
 class ParticleSystem;
@@ -139,6 +144,35 @@ std::shared_ptr<TweenCase> DOFieldOfView(Engine::Camera& tweenObject, float resu
 // Completes once the system has no particle left and will emit none.
 std::shared_ptr<TweenCase> WaitForEnd(Engine::ParticleSystem& tweenObject, bool unscaledTime = false,
                                       TweenType tweenType = TweenType::Update);
+
+// ---- interface ----
+std::shared_ptr<TweenCase> DOAnchoredPosition(Engine::RectTransform& tweenObject, const Vector2& resultValue,
+                                              float time, bool unscaledTime = false,
+                                              TweenType tweenType = TweenType::Update);
+std::shared_ptr<TweenCase> DOAnchoredPositionShake(Engine::RectTransform& tweenObject, float magnitude, float time,
+                                                   bool unscaledTime = false, TweenType tweenType = TweenType::Update);
+// The size delta to (x, y) of the vector.
+std::shared_ptr<TweenCase> DOSize(Engine::RectTransform& tweenObject, const Vector3& resultValue, float time,
+                                  bool unscaledTime = false, TweenType tweenType = TweenType::Update);
+// The size delta to its present value times `factor`.
+std::shared_ptr<TweenCase> DOSizeScale(Engine::RectTransform& tweenObject, float factor, float time,
+                                       bool unscaledTime = false, TweenType tweenType = TweenType::Update);
+std::shared_ptr<TweenCase> DOPreferredHeight(Engine::LayoutElement& tweenObject, float resultValue, float time,
+                                             bool unscaledTime = false, TweenType tweenType = TweenType::Update);
+std::shared_ptr<TweenCase> DOColor(Engine::Image& tweenObject, const Engine::Color& resultValue, float time,
+                                   bool unscaledTime = false, TweenType tweenType = TweenType::Update);
+std::shared_ptr<TweenCase> DOFade(Engine::Image& tweenObject, float resultValue, float time, bool unscaledTime = false,
+                                  TweenType tweenType = TweenType::Update);
+std::shared_ptr<TweenCase> DOFillAmount(Engine::Image& tweenObject, float resultValue, float time,
+                                        bool unscaledTime = false, TweenType tweenType = TweenType::Update);
+std::shared_ptr<TweenCase> DOFontSize(Engine::Text& tweenObject, int resultValue, float time,
+                                      bool unscaledTime = false, TweenType tweenType = TweenType::Update);
+std::shared_ptr<TweenCase> DOFade(Engine::Text& tweenObject, float resultValue, float time, bool unscaledTime = false,
+                                  TweenType tweenType = TweenType::Update);
+std::shared_ptr<TweenCase> DOColor(Engine::Text& tweenObject, const Engine::Color& resultValue, float time,
+                                   bool unscaledTime = false, TweenType tweenType = TweenType::Update);
+std::shared_ptr<TweenCase> DOFade(Engine::CanvasGroup& tweenObject, float resultValue, float time,
+                                  bool unscaledTime = false, TweenType tweenType = TweenType::Update);
 
 // ---- audio and clips ----
 std::shared_ptr<TweenCase> DOVolume(Engine::AudioSource& tweenObject, float resultValue, float time,

@@ -12,6 +12,12 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/tween/TweenExtensions.h"
 #include "tests/framework/tween/TweenFixture.h"
 
@@ -24,6 +30,7 @@ namespace TE = TweenExtensions;
 
 Vector4 C(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 Vector4 F(float f) { return {f, 0, 0, 0}; }
+Vector4 V2(const Engine::Vector2& v) { return {v.x, v.y, 0, 0}; }
 
 struct Targets {
     Engine::SpriteRenderer* sprite = nullptr;
@@ -31,6 +38,11 @@ struct Targets {
     Engine::MeshRenderer* renderer = nullptr;
     Engine::Camera* camera = nullptr;
     Engine::AudioSource* audio = nullptr;
+    Engine::RectTransform* rect = nullptr;  // anchored at (10, 20), 100 x 100
+    Engine::Image* image = nullptr;
+    Engine::Text* text = nullptr;           // font size 14
+    Engine::CanvasGroup* group = nullptr;
+    Engine::LayoutElement* layout = nullptr;
 };
 
 int Id(const char* name) { return Engine::Shader::PropertyToID(name); }
@@ -74,6 +86,29 @@ const ComponentRow kRows[] = {
      [](Targets& t) { return F(t.camera->fieldOfView()); }, F(60), F(55), F(40)},
     {"AudioVolume", [](Targets& t) { return TE::DOVolume(*t.audio, 0.2f, 1); },
      [](Targets& t) { return F(t.audio->volume()); }, F(1), F(0.8f), F(0.2f)},
+    {"AnchoredPosition", [](Targets& t) { return TE::DOAnchoredPosition(*t.rect, {50, 60}, 1); },
+     [](Targets& t) { return V2(t.rect->anchoredPosition()); }, {10, 20, 0, 0}, {20, 30, 0, 0}, {50, 60, 0, 0}},
+    {"RectSize", [](Targets& t) { return TE::DOSize(*t.rect, Engine::Vector3{300, 500, 7}, 1); },
+     [](Targets& t) { return V2(t.rect->sizeDelta()); }, {100, 100, 0, 0}, {150, 200, 0, 0}, {300, 500, 0, 0}},
+    {"RectSizeScale", [](Targets& t) { return TE::DOSizeScale(*t.rect, 2.0f, 1); },
+     [](Targets& t) { return V2(t.rect->sizeDelta()); }, {100, 100, 0, 0}, {125, 125, 0, 0}, {200, 200, 0, 0}},
+    {"PreferredHeight", [](Targets& t) { return TE::DOPreferredHeight(*t.layout, 99.0f, 1); },
+     [](Targets& t) { return F(t.layout->preferredHeight()); }, F(-1), F(24), F(99)},
+    {"ImageColor", [](Targets& t) { return TE::DOColor(*t.image, Color(0, 0, 0, 1), 1); },
+     [](Targets& t) { return C(t.image->color()); }, {1, 1, 1, 1}, {0.75f, 0.75f, 0.75f, 1}, {0, 0, 0, 1}},
+    {"ImageFade", [](Targets& t) { return TE::DOFade(*t.image, 0.0f, 1); },
+     [](Targets& t) { return C(t.image->color()); }, {1, 1, 1, 1}, {1, 1, 1, 0.75f}, {1, 1, 1, 0}},
+    {"ImageFill", [](Targets& t) { return TE::DOFillAmount(*t.image, 0.2f, 1); },
+     [](Targets& t) { return F(t.image->fillAmount()); }, F(1), F(0.8f), F(0.2f)},
+    // 14 + 17 x 0.25 = 18.25, shown as 18.
+    {"TextFontSize", [](Targets& t) { return TE::DOFontSize(*t.text, 31, 1); },
+     [](Targets& t) { return F(t.text->fontSize()); }, F(14), F(18), F(31)},
+    {"TextFade", [](Targets& t) { return TE::DOFade(*t.text, 0.0f, 1); },
+     [](Targets& t) { return C(t.text->color()); }, {1, 1, 1, 1}, {1, 1, 1, 0.75f}, {1, 1, 1, 0}},
+    {"TextColor", [](Targets& t) { return TE::DOColor(*t.text, Color(1, 0, 0, 0.5f), 1); },
+     [](Targets& t) { return C(t.text->color()); }, {1, 1, 1, 1}, {1, 0.75f, 0.75f, 0.875f}, {1, 0, 0, 0.5f}},
+    {"CanvasGroupFade", [](Targets& t) { return TE::DOFade(*t.group, 0.0f, 1); },
+     [](Targets& t) { return F(t.group->alpha()); }, F(1), F(0.75f), F(0)},
 };
 
 class ComponentCreatorTest : public TweenTest {
@@ -85,6 +120,17 @@ protected:
         targets.renderer->SetSharedMaterial(targets.material);
         targets.camera = Create("Camera")->AddComponent<Engine::Camera>();
         targets.audio = Create("Speaker")->AddComponent<Engine::AudioSource>();
+        Engine::GameObject* canvas = Create("Canvas");
+        canvas->AddComponent<Engine::Canvas>();
+        Engine::GameObject* panel = Create("Panel", &canvas->transform());
+        targets.rect = &Engine::RectTransform::Of(*panel);
+        targets.rect->SetAnchoredPosition({10, 20});
+        targets.image = panel->AddComponent<Engine::Image>();
+        targets.group = panel->AddComponent<Engine::CanvasGroup>();
+        targets.layout = panel->AddComponent<Engine::LayoutElement>();
+        Engine::GameObject* label = Create("Label", &canvas->transform());
+        Engine::RectTransform::Of(*label);
+        targets.text = label->AddComponent<Engine::Text>();
         Step(0.25);  // the host has started
     }
     Targets targets;
@@ -188,6 +234,30 @@ TEST_F(ComponentCreatorTest, ParticleWaitOnADestroyedSystemCompletes) {
     world->Destroy(&ps->gameObject());
     StepFrames(2, 0.1);
     EXPECT_EQ(done, 1);
+}
+
+TEST_F(ComponentCreatorTest, ImageFadeKeepsTheChannelsAnotherTweenChanges) {
+    TE::DOColor(*targets.image, Color(0, 0, 1, 1), 1);
+    TE::DOFade(*targets.image, 0.0f, 1);
+    for (int i = 1; i <= 4; ++i) {
+        Step(0.25);
+        const float e = 0.25f * static_cast<float>(i);
+        EXPECT_NEAR(targets.image->color().r, 1 - e, 1e-5f);
+        EXPECT_NEAR(targets.image->color().b, 1, 1e-5f);
+        EXPECT_NEAR(targets.image->color().a, 1 - e, 1e-5f);
+    }
+    EXPECT_EQ(targets.image->color(), Color(0, 0, 1, 0));
+}
+
+TEST_F(ComponentCreatorTest, AnchoredShakeStaysInsideTheEasedDiscAndReturns) {
+    TE::DOAnchoredPositionShake(*targets.rect, 8.0f, 1);
+    for (int i = 1; i <= 3; ++i) {
+        Step(0.25);
+        const float d = glm::length(targets.rect->anchoredPosition() - Engine::Vector2(10, 20));
+        EXPECT_LE(d, 8.0f * 0.25f * static_cast<float>(i) + 1e-4f);
+    }
+    Step(0.25);
+    EXPECT_EQ(targets.rect->anchoredPosition(), Engine::Vector2(10, 20));
 }
 
 TEST_F(ComponentCreatorTest, AnimationWaitCompletesWhenTheClipStops) {
