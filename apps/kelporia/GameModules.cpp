@@ -5,6 +5,8 @@
 #include "engine/navigation/NavigationComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "framework/particles/FrameworkParticlesComponents.h"
+#include "framework/pool/FrameworkPoolComponents.h"
 
 namespace Orvane::Kelporia {
 
@@ -13,6 +15,8 @@ void RegisterGameModules(Engine::ComponentRegistry& registry) {
     Engine::RegisterAudioComponents(registry);
     Engine::RegisterNavigationComponents(registry);
     Engine::RegisterRenderComponents(registry);
+    RegisterFrameworkPoolComponents(registry);
+    RegisterFrameworkParticlesComponents(registry);
 }
 
 }  // namespace Orvane::Kelporia
