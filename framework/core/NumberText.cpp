@@ -30,7 +30,7 @@ std::string NumberText::OneDecimal(double value, int significantDigits) {
     std::string kept;
     for (int p = 0; p < intDigits + 1; ++p) kept.push_back(static_cast<char>('0' + digitAt(p)));
     // A value below 0.1 keeps a zero decimal and rounds on a digit further right.
-    if (kept.empty()) kept = "0";
+    if (kept.empty()) kept.push_back('0');
     const int roundPos = intDigits + 1;
     if (digitAt(roundPos) >= 5) {
         int i = static_cast<int>(kept.size()) - 1;
