@@ -10,6 +10,9 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/AssetDatabase.h"
 #include "engine/persistence/DataFolder.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
@@ -77,6 +80,18 @@ int Application::Run() {
     TestClock testClock;
     Clock* clock = options_.fixedDt ? static_cast<Clock*>(&testClock) : &realClock;
     World world(clock);
+    // Layers, tags and the collision matrix of the game's scenes, before any scene is read.
+    const std::string physicsPath = AssetDatabase::Of(world).PathOf(AssetKind::Data, "PhysicsSettings");
+    if (!physicsPath.empty()) {
+        std::string error;
+        auto settings = PhysicsSettings::LoadFile(physicsPath, error);
+        if (!settings) {
+            Debug::LogError("{}", error);
+            Debug::CloseFile();
+            return 1;
+        }
+        world.physics().Configure(std::move(*settings));
+    }
     if (onWorldCreated) onWorldCreated(world);
 
     SignalScope signals;
