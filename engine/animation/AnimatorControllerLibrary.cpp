@@ -1,4 +1,5 @@
 #include "engine/animation/AnimatorControllerLibrary.h"
+#include "engine/scene/AssetNames.h"
 
 #include <fstream>
 #include <map>
@@ -17,26 +18,12 @@ LibraryState& state() {
     return s;
 }
 
-// Names are folder-relative: no absolute paths and no way out of the folder.
-bool ValidName(std::string_view name) {
-    if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos) return false;
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        std::size_t end = name.find('/', start);
-        if (end == std::string_view::npos) end = name.size();
-        std::string_view part = name.substr(start, end - start);
-        if (part.empty() || part == "." || part == "..") return false;
-        start = end + 1;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::shared_ptr<const AnimatorController> AnimatorControllerLibrary::Get(std::string_view name, std::string& error) {
     LibraryState& s = state();
     if (auto it = s.controllers.find(name); it != s.controllers.end()) return it->second;
-    if (!ValidName(name)) {
+    if (!IsSafeRelativeAssetName(name)) {
         error = "'" + std::string(name) + "' is not a valid animator controller name";
         return nullptr;
     }
