@@ -34,6 +34,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c, std::uint32_t hoo
     c->hookMask_ = hookMask;
     Component& ref = *c;
     components_.push_back(std::move(c));
+    ++componentsVersion_;
     world_->OnComponentAttached(*this, ref);
 }
 

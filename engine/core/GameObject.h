@@ -93,6 +93,9 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Grows with every component attached; with the count of components it tells a cache of
+    // this object's components that the list changed.
+    std::uint64_t componentsVersion() const { return componentsVersion_; }
 
     // Attaches an already built component (used by data loading through the registry).
     void AttachComponent(std::unique_ptr<Component> c, std::uint32_t hookMask);
@@ -114,6 +117,7 @@ private:
     int worldIndex_ = -1;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint64_t componentsVersion_ = 0;
 };
 
 template <class T>
