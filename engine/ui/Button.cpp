@@ -7,6 +7,7 @@
 #include "engine/scene/TypeBuilder.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
 namespace Engine {
@@ -53,7 +54,8 @@ void Button::SetColors(const ColorBlock& c) {
 
 Graphic* Button::targetGraphic() const {
     if (Graphic* g = targetGraphic_.get()) return g;
-    return gameObject().GetComponent<Graphic>();
+    const UiParts* parts = RectTransform::PartsOf(gameObject());
+    return parts ? parts->graphic : gameObject().GetComponent<Graphic>();
 }
 
 void Button::SetTargetGraphic(Graphic* g) {
@@ -88,6 +90,8 @@ void Button::UpdateTransition() {
     c = {std::min(c.r * m, 1.0f), std::min(c.g * m, 1.0f), std::min(c.b * m, 1.0f), std::min(c.a * m, 1.0f)};
     g->SetTintColor(c);
 }
+
+void Button::Awake() { RectTransform::Of(gameObject()); }
 
 void Button::OnEnable() {
     UiSystem::Of(gameObject().world()).Register(*this);

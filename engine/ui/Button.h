@@ -54,6 +54,7 @@ public:
     // Applies the tint of the present state (the UI system does it once a frame).
     void UpdateTransition();
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -15,8 +15,9 @@ namespace {
 constexpr float kMinScale = 1e-4f;
 
 const Canvas* ParentCanvas(const Canvas& c) {
-    const Transform* p = c.transform().parent();
-    return p ? p->gameObject().GetComponentInParent<Canvas>() : nullptr;
+    for (const Transform* t = c.transform().parent(); t; t = t->parent())
+        if (const UiParts* p = RectTransform::PartsOf(t->gameObject()); p && p->canvas) return p->canvas;
+    return nullptr;
 }
 }  // namespace
 
@@ -103,6 +104,8 @@ RectTransform& Canvas::rectTransform() const { return RectTransform::Of(gameObje
 void Canvas::ForceUpdateCanvases() {
     if (World* w = World::currentOrNull()) UiSystem::Of(*w).Update();
 }
+
+void Canvas::Awake() { RectTransform::Of(gameObject()); }
 
 void Canvas::OnEnable() {
     RectTransform::Of(gameObject());

@@ -62,6 +62,7 @@ public:
     // layouts (the UI system does it once a frame, before drawing).
     static void ForceUpdateCanvases();
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

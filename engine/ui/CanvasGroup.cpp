@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/TypeBuilder.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 namespace {
@@ -14,10 +15,11 @@ namespace {
 template <class F>
 void WalkGroups(const GameObject& go, F&& visit) {
     for (const Transform* t = &go.transform(); t; t = t->parent()) {
+        const UiParts* parts = RectTransform::PartsOf(t->gameObject());
+        if (!parts) continue;
         bool stop = false;
-        for (const auto& c : t->gameObject().components()) {
-            auto* g = dynamic_cast<const CanvasGroup*>(c.get());
-            if (!g || !g->isActiveAndEnabled()) continue;
+        for (const CanvasGroup* g : parts->groups) {
+            if (!g->isActiveAndEnabled()) continue;
             if (!visit(*g)) return;
             if (g->ignoreParentGroups()) stop = true;
         }
@@ -35,6 +37,8 @@ void CanvasGroup::Reflect(TypeBuilder<CanvasGroup>& t) {
 }
 
 void CanvasGroup::SetAlpha(float a) { alpha_ = std::isnan(a) ? 0.0f : std::clamp(a, 0.0f, 1.0f); }
+
+void CanvasGroup::Awake() { RectTransform::Of(gameObject()); }
 
 float CanvasGroup::AlphaOf(const GameObject& go) {
     float alpha = 1.0f;

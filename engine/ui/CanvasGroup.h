@@ -30,6 +30,8 @@ public:
     static bool InteractableOf(const GameObject& go);
     static bool BlocksRaycastsOf(const GameObject& go);
 
+    void Awake() override;
+
 private:
     float alpha_ = 1.0f;
     bool interactable_ = true;

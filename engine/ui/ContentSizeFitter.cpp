@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+void ContentSizeFitter::Awake() { RectTransform::Of(gameObject()); }
+
 void ContentSizeFitter::Reflect(TypeBuilder<ContentSizeFitter>& t) {
     t.Field("horizontalFit", &ContentSizeFitter::horizontalFit_).Field("verticalFit", &ContentSizeFitter::verticalFit_);
 }

@@ -16,6 +16,7 @@ public:
     const char* TypeName() const override { return "ContentSizeFitter"; }
     static void Reflect(TypeBuilder<ContentSizeFitter>& t);
 
+    void Awake() override;
     FitMode horizontalFit() const { return horizontalFit_; }
     void SetHorizontalFit(FitMode m) { horizontalFit_ = m; }
     FitMode verticalFit() const { return verticalFit_; }

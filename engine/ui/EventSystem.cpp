@@ -19,8 +19,6 @@
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
-#include "engine/ui/Mask.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UiSystem.h"
@@ -78,13 +76,10 @@ bool InsideMasks(const Graphic& g, const Vector2& point, const Camera* cam) {
     if (const Canvas* c = g.canvas()) rootObject = &c->rootCanvas().gameObject();
     for (const Transform* t = &g.transform(); t; t = t->parent()) {
         const GameObject& go = t->gameObject();
-        bool masks = false;
-        if (auto* m = go.GetComponent<RectMask2D>(); m && m->isActiveAndEnabled()) masks = true;
-        if (auto* m = go.GetComponent<Mask>(); m && m->isActiveAndEnabled()) masks = true;
-        if (masks)
-            if (auto* rt = go.GetComponent<RectTransform>();
-                rt && !RectTransformUtility::RectangleContainsScreenPoint(*rt, point, cam))
-                return false;
+        if (const RectTransform* rt = RectTransform::Find(go))
+            for (const Behaviour* m : rt->parts().clips)
+                if (m->isActiveAndEnabled() && !RectTransformUtility::RectangleContainsScreenPoint(*rt, point, cam))
+                    return false;
         if (&go == rootObject) break;
     }
     return true;
@@ -138,7 +133,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& point) const {
         if (!g->raycastTarget() || !g->isActiveAndEnabled() || g->gameObject().IsDestroyPending()) continue;
         const Canvas* canvas = g->canvas();
         if (!canvas || !canvas->IsDrawn()) continue;
-        auto* raycaster = canvas->gameObject().GetComponent<GraphicRaycaster>();
+        const GraphicRaycaster* raycaster = canvas->rectTransform().parts().raycaster;
         if (!raycaster || !raycaster->isActiveAndEnabled()) continue;
         Camera* cam = canvas->eventCamera();
         if (!cam && canvas->rootCanvas().renderMode() == RenderMode::WorldSpace) continue;  // nothing sees it

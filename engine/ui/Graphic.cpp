@@ -7,8 +7,6 @@
 #include "engine/scene/TypeBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Mask.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UiSystem.h"
@@ -24,6 +22,8 @@ Graphic::~Graphic() {
         if (auto* ui = gameObject().world().findService<UiSystem>()) ui->Unregister(*this);
 }
 
+void Graphic::Awake() { RectTransform::Of(gameObject()); }
+
 void Graphic::OnEnable() {
     RectTransform::Of(gameObject());
     UiSystem::Of(gameObject().world()).Register(*this);
@@ -37,7 +37,11 @@ void Graphic::OnDisable() {
 
 RectTransform& Graphic::rectTransform() const { return RectTransform::Of(gameObject()); }
 
-Canvas* Graphic::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
+Canvas* Graphic::canvas() const {
+    for (const Transform* t = &transform(); t; t = t->parent())
+        if (const UiParts* p = RectTransform::PartsOf(t->gameObject()); p && p->canvas) return p->canvas;
+    return nullptr;
+}
 
 float Graphic::groupAlpha() const { return CanvasGroup::AlphaOf(gameObject()); }
 
@@ -59,13 +63,10 @@ bool Graphic::GetClipRect(Rect& out) const {
     float xmin = 0, ymin = 0, xmax = 0, ymax = 0;
     for (const Transform* t = transform().parent(); t; t = t->parent()) {
         const GameObject& go = t->gameObject();
-        const bool masks = [&] {
-            if (auto* m = go.GetComponent<RectMask2D>(); m && m->isActiveAndEnabled()) return true;
-            auto* m = go.GetComponent<Mask>();
-            return m && m->isActiveAndEnabled();
-        }();
-        if (masks)
-            if (auto* rt = go.GetComponent<RectTransform>()) {
+        const RectTransform* rt = RectTransform::Find(go);
+        const bool masks = rt && std::any_of(rt->parts().clips.begin(), rt->parts().clips.end(),
+                                             [](const Behaviour* m) { return m->isActiveAndEnabled(); });
+        if (masks) {
                 float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
                 bool first = true;
                 for (const Vector3& w : rt->GetWorldCorners()) {

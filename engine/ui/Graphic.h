@@ -44,6 +44,7 @@ public:
     // none for overlays). Canvas groups and masks are the event system's business.
     virtual bool ContainsScreenPoint(const Vector2& screenPoint, const Camera* camera) const;
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -14,6 +14,7 @@ public:
     const char* TypeName() const override { return "GraphicRaycaster"; }
     static void Reflect(TypeBuilder<GraphicRaycaster>&) {}
 
+    void Awake() override;
     void OnEnable() override;
 };
 

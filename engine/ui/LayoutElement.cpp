@@ -1,8 +1,13 @@
 #include "engine/ui/LayoutElement.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
 #include "engine/scene/TypeBuilder.h"
 
 namespace Engine {
+
+void LayoutElement::Awake() { RectTransform::Of(gameObject()); }
 
 void LayoutElement::Reflect(TypeBuilder<LayoutElement>& t) {
     t.Field("ignoreLayout", &LayoutElement::ignoreLayout_)

@@ -14,6 +14,7 @@ public:
     const char* TypeName() const override { return "LayoutElement"; }
     static void Reflect(TypeBuilder<LayoutElement>& t);
 
+    void Awake() override;
     bool ignoreLayout() const { return ignoreLayout_; }
     void SetIgnoreLayout(bool v) { ignoreLayout_ = v; }
     float minWidth() const override { return minWidth_; }

@@ -11,6 +11,8 @@ void LayoutGroup::Reflect(TypeBuilder<LayoutGroup>& t) {
     t.Field("padding", &LayoutGroup::padding_).Field("childAlignment", &LayoutGroup::childAlignment_);
 }
 
+void LayoutGroup::Awake() { RectTransform::Of(gameObject()); }
+
 RectTransform& LayoutGroup::rectTransform() const { return RectTransform::Of(gameObject()); }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
@@ -18,10 +20,10 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     for (Transform* child : transform().children()) {
         GameObject& go = child->gameObject();
         if (!go.activeInHierarchy() || go.IsDestroyPending()) continue;
-        auto* rt = go.GetComponent<RectTransform>();
+        RectTransform* rt = RectTransform::Find(go);
         if (!rt) continue;
         bool ignored = false;
-        for (auto* e : go.GetComponents<LayoutElement>())
+        for (const LayoutElement* e : rt->parts().layoutOverrides)
             if (e->isActiveAndEnabled() && e->ignoreLayout()) ignored = true;
         if (!ignored) rectChildren_.push_back(rt);
     }

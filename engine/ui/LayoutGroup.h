@@ -37,6 +37,8 @@ public:
 
     const std::vector<RectTransform*>& rectChildren() const { return rectChildren_; }
 
+    void Awake() override;
+
 protected:
     LayoutGroup() = default;
     RectTransform& rectTransform() const;

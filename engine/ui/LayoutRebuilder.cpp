@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/RectTransform.h"
@@ -11,61 +10,56 @@
 namespace Engine {
 namespace {
 
-bool Live(const Component* c) {
-    auto* b = dynamic_cast<const Behaviour*>(c);
-    return !b || b->isActiveAndEnabled();
-}
-
-template <class I>
-std::vector<I*> LiveOf(GameObject& go) {
-    std::vector<I*> out;
-    for (const auto& c : go.components())
-        if (auto* i = dynamic_cast<I*>(c.get()); i && Live(c.get()) && !go.IsDestroyPending()) out.push_back(i);
-    return out;
-}
-
-std::vector<RectTransform*> ChildRects(RectTransform& rt) {
-    std::vector<RectTransform*> out;
+// The active rectangles of a branch that take part in the layout, parents before children.
+void Collect(RectTransform& rt, std::vector<RectTransform*>& out) {
+    const UiParts& parts = rt.parts();
+    if (!parts.layoutElements.empty() || !parts.layoutControllers.empty()) out.push_back(&rt);
     for (Transform* child : rt.transform().children()) {
-        GameObject& go = child->gameObject();
+        const GameObject& go = child->gameObject();
         if (!go.activeInHierarchy()) continue;
-        if (auto* r = go.GetComponent<RectTransform>()) out.push_back(r);
+        if (RectTransform* r = RectTransform::Find(go)) Collect(*r, out);
     }
-    return out;
 }
 
-void CalculateBottomUp(RectTransform& rt, int axis) {
-    for (RectTransform* child : ChildRects(rt)) CalculateBottomUp(*child, axis);
-    for (ILayoutElement* e : LiveOf<ILayoutElement>(rt.gameObject())) {
+void Calculate(RectTransform& rt, int axis) {
+    // By index over a fresh look each time: a component added meanwhile renews the list.
+    for (std::size_t i = 0; i < rt.parts().layoutElements.size(); ++i) {
+        const auto part = rt.parts().layoutElements[i];
+        if (!part.live()) continue;
         if (axis == 0)
-            e->CalculateLayoutInputHorizontal();
+            part.item->CalculateLayoutInputHorizontal();
         else
-            e->CalculateLayoutInputVertical();
+            part.item->CalculateLayoutInputVertical();
     }
 }
 
-void ControlTopDown(RectTransform& rt, int axis) {
-    auto controllers = LiveOf<ILayoutController>(rt.gameObject());
+void Control(RectTransform& rt, int axis) {
     // Self controllers first: a fitter sizes the rectangle its own group then fills.
     for (int pass = 0; pass < 2; ++pass)
-        for (ILayoutController* c : controllers) {
-            if (c->controlsSelf() != (pass == 0)) continue;
+        for (std::size_t i = 0; i < rt.parts().layoutControllers.size(); ++i) {
+            const auto part = rt.parts().layoutControllers[i];
+            if (!part.live() || part.item->controlsSelf() != (pass == 0)) continue;
             if (axis == 0)
-                c->SetLayoutHorizontal();
+                part.item->SetLayoutHorizontal();
             else
-                c->SetLayoutVertical();
+                part.item->SetLayoutVertical();
         }
-    for (RectTransform* child : ChildRects(rt)) ControlTopDown(*child, axis);
 }
 
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
     if (!root.gameObject().activeInHierarchy()) return;
-    CalculateBottomUp(root, 0);
-    ControlTopDown(root, 0);
-    CalculateBottomUp(root, 1);
-    ControlTopDown(root, 1);
+    // Kept between calls: the interface is laid out every frame.
+    thread_local std::vector<RectTransform*> nodes;
+    const std::size_t base = nodes.size();  // a nested call (from a layout hook) stacks on top
+    Collect(root, nodes);
+    const std::size_t end = nodes.size();
+    for (int axis = 0; axis < 2; ++axis) {
+        for (std::size_t i = end; i-- > base;) Calculate(*nodes[i], axis);  // children first
+        for (std::size_t i = base; i < end; ++i) Control(*nodes[i], axis);  // parents first
+    }
+    nodes.resize(base);
 }
 
 }  // namespace Engine

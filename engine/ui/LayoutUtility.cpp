@@ -13,10 +13,9 @@ template <class F>
 float LayoutProperty(const RectTransform& rect, F&& property, float fallback) {
     float result = fallback;
     int priority = -1;
-    for (const auto& c : rect.gameObject().components()) {
-        auto* e = dynamic_cast<const ILayoutElement*>(c.get());
-        if (!e) continue;
-        if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && !b->isActiveAndEnabled()) continue;
+    for (const auto& part : rect.parts().layoutElements) {
+        if (!part.live()) continue;
+        const ILayoutElement* e = part.item;
         const float value = property(*e);
         if (value < 0.0f) continue;  // no say
         const int p = e->layoutPriority();

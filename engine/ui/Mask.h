@@ -13,6 +13,7 @@ public:
     const char* TypeName() const override { return "Mask"; }
     static void Reflect(TypeBuilder<Mask>& t);
 
+    void Awake() override;
     bool showMaskGraphic() const { return showMaskGraphic_; }
     void SetShowMaskGraphic(bool v) { showMaskGraphic_ = v; }
 

@@ -11,6 +11,8 @@ class RectMask2D final : public Behaviour {
 public:
     const char* TypeName() const override { return "RectMask2D"; }
     static void Reflect(TypeBuilder<RectMask2D>&) {}
+
+    void Awake() override;
 };
 
 }  // namespace Engine

@@ -15,13 +15,41 @@ void RectTransform::Reflect(TypeBuilder<RectTransform>& t) {
 }
 
 RectTransform& RectTransform::Of(GameObject& go) {
-    if (auto* rt = go.GetComponent<RectTransform>()) return *rt;
+    if (auto* rt = Find(go)) return *rt;
     return *go.AddComponent<RectTransform>();
+}
+
+RectTransform* RectTransform::Find(const GameObject& go) {
+    // Every interface walk starts here, so no cast: the class is final and its type name is
+    // one string object, which no other class hands out.
+    for (const auto& c : go.components())
+        if (c->TypeName() == kTypeName) return static_cast<RectTransform*>(c.get());
+    return nullptr;
+}
+
+const UiParts* RectTransform::PartsOf(const GameObject& go) {
+    const RectTransform* rt = Find(go);
+    return rt ? &rt->parts() : nullptr;
+}
+
+const UiParts& RectTransform::parts() const {
+    const GameObject& go = gameObject();
+    if (parts_.signature != UiParts::SignatureOf(go)) parts_.Read(go);
+    return parts_;
 }
 
 RectTransform* RectTransform::parentRect() const {
     Transform* p = transform().parent();
-    return p ? p->gameObject().GetComponent<RectTransform>() : nullptr;
+    if (!p) return nullptr;
+    // Looked up again when the parent changed or its components did (a dead parent's handle
+    // reads null, so a new object at its address is never taken for it).
+    const UiParts::Signature sig = UiParts::SignatureOf(p->gameObject());
+    if (parentTransform_.get() != p || sig != parentSignature_) {
+        parentTransform_ = p;
+        parentSignature_ = sig;
+        parentRect_ = Find(p->gameObject());
+    }
+    return parentRect_;
 }
 
 Rect RectTransform::ParentRect() const {
@@ -86,7 +114,7 @@ void RectTransform::Place(const Rect& pr) const {
 void RectTransform::RefreshChildren() const {
     const Rect r = rect();
     for (Transform* child : transform().children()) {
-        if (auto* c = child->gameObject().GetComponent<RectTransform>()) {
+        if (auto* c = Find(child->gameObject())) {
             c->SyncAgainst(r);
             c->RefreshChildren();
         }

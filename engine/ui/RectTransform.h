@@ -2,8 +2,10 @@
 #include <array>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/render/Rect.h"
+#include "engine/ui/UiParts.h"
 
 namespace Engine {
 
@@ -24,11 +26,17 @@ class RectTransform final : public Component {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
-    const char* TypeName() const override { return "RectTransform"; }
+    static constexpr const char* kTypeName = "RectTransform";
+    const char* TypeName() const override { return kTypeName; }
     static void Reflect(TypeBuilder<RectTransform>& t);
 
     // The object's rect transform, added when it has none.
     static RectTransform& Of(GameObject& go);
+    // The object's rect transform, or null.
+    static RectTransform* Find(const GameObject& go);
+    // The interface components of an object with a rect transform (null without one).
+    static const UiParts* PartsOf(const GameObject& go);
+    const UiParts& parts() const;
 
     // Anchors in fractions of the parent's rectangle, 0..1 from its lower-left corner.
     Vector2 anchorMin() const { return anchorMin_; }
@@ -92,6 +100,10 @@ private:
     mutable Vector3 knownLocal_{0.0f};
     mutable Rect knownParentRect_{};
     mutable bool placed_ = false;
+    mutable UiParts parts_;
+    mutable Handle<Transform> parentTransform_;  // the parent whose rect transform is cached
+    mutable UiParts::Signature parentSignature_;
+    mutable RectTransform* parentRect_ = nullptr;
 };
 
 }  // namespace Engine
