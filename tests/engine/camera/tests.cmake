@@ -1,0 +1,1 @@
+kelp_tests(engine_camera_tests engine/camera DEPS kelp_engine_camera)
