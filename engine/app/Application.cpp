@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -25,8 +26,9 @@ volatile std::sig_atomic_t quitRequested = 0;
 
 extern "C" void OnQuitSignal(int) { quitRequested = 1; }
 
-// Frame pacing of a headless real-time run.
+// Frame pacing of a headless real-time run, unless a target frame rate is set.
 constexpr double kRealFrameSeconds = 1.0 / 60.0;
+std::atomic<int> targetFramesPerSecond{-1};
 
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
@@ -54,6 +56,10 @@ Application::Application(AppOptions options, Registration registration)
     : options_(std::move(options)), registration_(std::move(registration)) {}
 
 void Application::RequestQuit() { quitRequested = 1; }
+
+void Application::SetTargetFrameRate(int framesPerSecond) { targetFramesPerSecond = framesPerSecond; }
+
+int Application::targetFrameRate() { return targetFramesPerSecond; }
 
 int Application::Run() {
     if (!options_.dataDir.empty()) DataFolder::SetOverride(options_.dataDir);
@@ -102,7 +108,8 @@ int Application::Run() {
             testClock.Advance(*options_.fixedDt);
         } else {
             nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                std::chrono::duration<double>(kRealFrameSeconds));
+                std::chrono::duration<double>(targetFramesPerSecond > 0 ? 1.0 / targetFramesPerSecond
+                                                                        : kRealFrameSeconds));
             std::this_thread::sleep_until(nextFrame);
         }
         FrameLoop::RunFrame(world);

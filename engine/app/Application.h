@@ -30,6 +30,10 @@ public:
     // Ends the run after the current frame, as SIGINT and SIGTERM do.
     static void RequestQuit();
 
+    // Frames a second that a real-time run aims at; 0 or less means the default of 60.
+    static void SetTargetFrameRate(int framesPerSecond);
+    static int targetFrameRate();
+
 private:
     AppOptions options_;
     Registration registration_;
