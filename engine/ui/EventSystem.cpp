@@ -116,12 +116,6 @@ const PointerEventData* EventSystem::pointer(int pointerId) const {
     return it == pointers_.end() ? nullptr : &it->second;
 }
 
-bool EventSystem::IsPointerOverGameObject(int pointerId) const {
-    for (const auto& [id, data] : pointers_)
-        if ((pointerId == -1 || id == pointerId) && Topmost(data.position).isValid()) return true;
-    return false;
-}
-
 std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& point) const {
     struct Hit {
         RaycastResult result;

@@ -46,8 +46,6 @@ public:
     // canvas, nearer the camera between canvases. Disabled raycasters, canvas groups that do
     // not block raycasts and masks that clip the point leave a graphic out.
     std::vector<RaycastResult> RaycastAll(const Vector2& screenPoint) const;
-    // Whether the pointer's last position is over a raycast target (any pointer for -1).
-    bool IsPointerOverGameObject(int pointerId = -1) const;
     // The pointer's state, or null for a pointer never seen.
     const PointerEventData* pointer(int pointerId) const;
 
