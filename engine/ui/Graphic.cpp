@@ -8,7 +8,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UiSystem.h"
 
 namespace Engine {
@@ -89,10 +88,6 @@ bool Graphic::GetClipRect(Rect& out) const {
     }
     if (clipped) out = Rect::MinMaxRect(xmin, ymin, std::max(xmin, xmax), std::max(ymin, ymax));
     return clipped;
-}
-
-bool Graphic::ContainsScreenPoint(const Vector2& screenPoint, const Camera* camera) const {
-    return RectTransformUtility::RectangleContainsScreenPoint(rectTransform(), screenPoint, camera);
 }
 
 }  // namespace Engine

@@ -5,7 +5,6 @@
 
 namespace Engine {
 
-class Camera;
 class Canvas;
 class RectTransform;
 template <class T>
@@ -40,9 +39,6 @@ public:
     // The intersection of the masks above this graphic in its root canvas's local space;
     // false when no mask clips it.
     bool GetClipRect(Rect& out) const;
-    // Whether a screen point falls inside this graphic's rectangle (seen through `camera`;
-    // none for overlays). Canvas groups and masks are the event system's business.
-    virtual bool ContainsScreenPoint(const Vector2& screenPoint, const Camera* camera) const;
 
     void Awake() override;
     void OnEnable() override;
