@@ -5,6 +5,7 @@
 #include "engine/navigation/NavigationComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/UiComponents.h"
 #include "framework/particles/FrameworkParticlesComponents.h"
 #include "framework/pool/FrameworkPoolComponents.h"
 
@@ -15,6 +16,7 @@ void RegisterGameModules(Engine::ComponentRegistry& registry) {
     Engine::RegisterAudioComponents(registry);
     Engine::RegisterNavigationComponents(registry);
     Engine::RegisterRenderComponents(registry);
+    Engine::RegisterUiComponents(registry);
     RegisterFrameworkPoolComponents(registry);
     RegisterFrameworkParticlesComponents(registry);
 }
