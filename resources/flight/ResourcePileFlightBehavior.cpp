@@ -1,0 +1,285 @@
+#include "resources/flight/ResourcePileFlightBehavior.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Fault.h"
+#include "engine/core/GameObject.h"
+#include "engine/jobs/Jobs.h"
+#include "engine/scene/TypeBuilder.h"
+#include "engine/time/Time.h"
+#include "framework/pool/PoolManager.h"
+
+namespace Orvane::Kelporia {
+
+using Engine::Quaternion;
+using Engine::Vector3;
+using Engine::Vector4;
+
+Engine::Handle<ResourcePileFlightBehavior> ResourcePileFlightBehavior::instance_;
+
+namespace {
+
+// Spherical interpolation along the shorter arc; nearly equal rotations blend linearly.
+Quaternion SlerpShortest(const Quaternion& a, Quaternion b, float t) {
+    float d = a.w * b.w + a.x * b.x + a.y * b.y + a.z * b.z;
+    if (d < 0) {
+        b = -b;
+        d = -d;
+    }
+    if (d >= 0.9995f) return glm::normalize(a + (b - a) * t);
+    const float theta0 = std::acos(d);
+    const float theta = theta0 * t;
+    const float sinTheta = std::sin(theta);
+    const float sinTheta0 = std::sin(theta0);
+    const float s1 = sinTheta / sinTheta0;
+    const float s0 = std::cos(theta) - d * s1;
+    return a * s0 + b * s1;
+}
+
+}  // namespace
+
+Vector3 ResourcePileFlightBehavior::ItemsFlightJob::Quadratic(const Vector3& a, const Vector3& b, const Vector3& c, float t) {
+    const Vector3 ab = a + (b - a) * t;
+    const Vector3 bc = b + (c - b) * t;
+    return ab + (bc - ab) * t;
+}
+
+void ResourcePileFlightBehavior::ItemsFlightJob::Execute(std::size_t index) const {
+    const FlightData& d = info[index];
+    const float elapsed = d.key1.w, duration = d.key2.w;
+    const float p = duration > 0 ? std::clamp(elapsed / duration, 0.0f, 1.0f) : 1.0f;
+    const float eased = (1 - std::cos(3.1415927f * p)) * 0.5f;
+
+    const Quaternion& r = d.storageRotation;
+    const Vector3 target = d.storagePosition + r * d.adjustedLocalPos;
+    const Vector3 p0 = d.startPosition;
+    const Vector3 p1 = p0 + r * Vector3(d.key1);
+    const Vector3 p2 = target + r * Vector3(d.key2);
+    const Vector3& p3 = target;
+    const Vector3 a = Quadratic(p0, p1, p2, eased);
+    const Vector3 b = Quadratic(p1, p2, p3, eased);
+
+    ResultData& out = resultInfo[index];
+    out.position = Vector4(a + (b - a) * eased, eased);
+    out.rotation = SlerpShortest(d.startRotation, r * d.adjustedLocalRotation, eased);
+}
+
+void ResourcePileFlightBehavior::Awake() {
+    instance_ = this;
+}
+
+void ResourcePileFlightBehavior::OnDisable() {
+    // Late update will not come for a disabled service: finish the open window now.
+    CompleteAndApply();
+}
+
+void ResourcePileFlightBehavior::OnDestroy() {
+    CompleteAndApply();
+    if (instance_.get() == this) instance_.reset();
+}
+
+void ResourcePileFlightBehavior::Land(StorageBehavior& storage, Slot& slot, ResourceBehavior& item) {
+    Engine::Transform& t = item.transform();
+    t.SetParent(&storage.transform(), false);
+    t.SetLocalPosition(slot.adjustedLocalPos);
+    t.SetLocalRotation(slot.adjustedLocalRotation);
+    t.SetLocalScale(Vector3(1.0f));
+    slot.isStill = false;
+    if (storage.Shmiak()) Engine::Fault::Guard("the landing of an item in", &storage, [&] { item.OnStored(); });
+}
+
+void ResourcePileFlightBehavior::Fly(StorageBehavior* storage, const SlotRef& slot) {
+    if (!slot) return;
+    ResourceBehavior* item = slot->item.get();
+    if (!Engine::IsAlive(storage)) {
+        if (item) item->gameObject().SetActive(false);
+        return;
+    }
+    if (!item) return;
+
+    const ResourcePileData* data = storage->Data();
+    Engine::Transform& st = storage->transform();
+    const Vector3 target = st.position() + st.rotation() * slot->adjustedLocalPos;
+    Engine::Transform& it = item->transform();
+    const float speed = data ? data->speed : 0.0f;
+    const float duration = speed > 0 ? glm::length(it.position() - target) / speed : 0.0f;
+    if (!(speed > 0) || !std::isfinite(duration)) {
+        Land(*storage, *slot, *item);
+        return;
+    }
+
+    ItemFlightCase c;
+    c.storage = storage;
+    c.slot = slot;
+    c.item = item;
+    c.data.key1 = Vector4(data->key1.RandomBetween(), 0.0f);
+    c.data.key2 = Vector4(data->key2.RandomBetween(), duration);
+    c.data.startPosition = it.position();
+    c.data.startRotation = it.rotation();
+    (Busy() ? newFlightCases : flightCases).push_back(std::move(c));
+}
+
+bool ResourcePileFlightBehavior::Has(const Slot* slot) const {
+    for (const auto* list : {&flightCases, &newFlightCases})
+        for (const ItemFlightCase& c : *list)
+            if (c.slot.get() == slot) return true;
+    return false;
+}
+
+ResourcePileFlightBehavior::ItemFlightCase* ResourcePileFlightBehavior::FindLive(const Slot* slot,
+                                                                                 std::vector<ItemFlightCase>** owner) {
+    // A case already cancelled is passed over, so that a later flight into the same slot is the
+    // one a second removal reaches.
+    for (auto* list : {&flightCases, &newFlightCases}) {
+        for (ItemFlightCase& c : *list) {
+            if (c.slot.get() == slot && !c.removeMark) {
+                if (owner) *owner = list;
+                return &c;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void ResourcePileFlightBehavior::Remove(const Slot* slot) {
+    std::vector<ItemFlightCase>* list = nullptr;
+    ItemFlightCase* c = FindLive(slot, &list);
+    if (!c) return;
+    if (Busy()) {
+        c->removeMark = true;
+        isMarked = true;
+        return;
+    }
+    list->erase(list->begin() + (c - list->data()));
+}
+
+void ResourcePileFlightBehavior::ChangeItem(const Slot* slot) {
+    if (ItemFlightCase* c = FindLive(slot, nullptr)) c->item = slot->item;
+}
+
+void ResourcePileFlightBehavior::Clear(StorageBehavior* storage) {
+    if (!storage) return;
+    for (auto* list : {&flightCases, &newFlightCases}) {
+        for (ItemFlightCase& c : *list) {
+            if (c.removeMark || c.storage.get() != storage) continue;
+            if (ResourceBehavior* item = c.item.get()) {
+                Engine::Transform& t = item->transform();
+                t.SetParent(PoolManager::ObjectsContainerTransform(), true);
+                t.SetLocalScale(Vector3(1.0f));
+                item->gameObject().SetActive(false);
+            }
+            c.removeMark = true;
+        }
+    }
+    if (Busy()) {
+        isMarked = true;
+        return;
+    }
+    for (auto* list : {&flightCases, &newFlightCases})
+        std::erase_if(*list, [](const ItemFlightCase& c) { return c.removeMark; });
+}
+
+void ResourcePileFlightBehavior::MergeNewCases() {
+    for (ItemFlightCase& c : newFlightCases)
+        if (!c.removeMark) flightCases.push_back(std::move(c));
+    newFlightCases.clear();
+}
+
+void ResourcePileFlightBehavior::Advance(float dt) {
+    walking_ = true;
+    const std::size_t n = flightCases.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        ItemFlightCase& c = flightCases[i];
+        if (c.removeMark) continue;
+        StorageBehavior* storage = c.storage.get();
+        if (!storage) {
+            // Nothing left to land in: the item goes back to its pool.
+            if (ResourceBehavior* item = c.item.get()) item->gameObject().SetActive(false);
+            continue;
+        }
+        const float elapsed = c.data.key1.w + dt;
+        if (elapsed <= c.data.key2.w) {
+            c.data.key1.w = elapsed;
+            if (kept != i) flightCases[kept] = std::move(c);
+            ++kept;
+            continue;
+        }
+        ItemFlightCase landing = std::move(c);
+        ResourceBehavior* item = landing.item.get();
+        if (item && landing.slot->item.get() == item) Land(*storage, *landing.slot, *item);
+    }
+    flightCases.erase(flightCases.begin() + static_cast<std::ptrdiff_t>(kept), flightCases.end());
+    walking_ = false;
+}
+
+void ResourcePileFlightBehavior::Schedule() {
+    const std::size_t n = flightCases.size();
+    if (n == 0) return;
+    info_.resize(n);
+    results_.resize(n);
+    const StorageBehavior* last = nullptr;
+    Vector3 storagePosition(0.0f);
+    Quaternion storageRotation(1, 0, 0, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        ItemFlightCase& c = flightCases[i];
+        // Cases of one storage usually come together: its placement is read once for them.
+        if (const StorageBehavior* s = c.storage.get(); s && s != last) {
+            const Engine::Transform& st = s->transform();
+            storagePosition = st.position();
+            storageRotation = st.rotation();
+            last = s;
+        }
+        c.data.storagePosition = storagePosition;
+        c.data.storageRotation = storageRotation;
+        c.data.adjustedLocalPos = c.slot->adjustedLocalPos;
+        c.data.adjustedLocalRotation = c.slot->adjustedLocalRotation;
+        info_[i] = c.data;
+    }
+    job.info = info_.data();
+    job.resultInfo = results_.data();
+    handle = Engine::Jobs::Schedule(n, kBatchSize, [j = job](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) j.Execute(i);
+    });
+    isFlying_ = true;
+}
+
+void ResourcePileFlightBehavior::Update() {
+    MergeNewCases();
+    if (flightCases.empty()) return;
+    Advance(Engine::Time::deltaTime());
+    Schedule();
+}
+
+void ResourcePileFlightBehavior::CompleteAndApply() {
+    if (!isFlying_) return;
+    isFlying_ = false;
+    handle.Complete();
+    walking_ = true;
+    const std::size_t n = std::min(flightCases.size(), results_.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        ItemFlightCase& c = flightCases[i];
+        const ResultData& r = results_[i];
+        if (r.position.w > 0.9f && !c.notified) {
+            c.notified = true;
+            if (StorageBehavior* s = c.storage.get())
+                Engine::Fault::Guard("the flight of an item into", s, [s] { s->OnFlightFinished(); });
+        }
+        if (c.removeMark) continue;
+        if (ResourceBehavior* item = c.item.get())
+            item->transform().SetPositionAndRotation(Vector3(r.position), r.rotation);
+    }
+    walking_ = false;
+    if (isMarked) {
+        std::erase_if(flightCases, [](const ItemFlightCase& c) { return c.removeMark; });
+        isMarked = false;
+    }
+    MergeNewCases();
+}
+
+void ResourcePileFlightBehavior::LateUpdate() { CompleteAndApply(); }
+
+void ResourcePileFlightBehavior::Reflect(Engine::TypeBuilder<ResourcePileFlightBehavior>&) {}
+
+}  // namespace Orvane::Kelporia
