@@ -48,8 +48,9 @@ template <class H, class F>
 bool Execute(GameObject* go, std::string_view what, F&& call) {
     if (!go) return false;
     auto handlers = HandlersOn<H>(*go);
-    for (auto& [h, owner] : handlers) {
-        Component* c = owner.get();
+    for (auto& entry : handlers) {
+        H* h = entry.first;
+        Component* c = entry.second.get();
         if (!c || !Receives(*c)) continue;  // a handler before it removed or disabled it
         Fault::Guard(what, c, [&] { call(*h); });
     }
