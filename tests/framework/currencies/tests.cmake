@@ -1,0 +1,1 @@
+kelp_tests(framework_currencies_tests framework/currencies DEPS kelp_framework_currencies kelp_engine_ui)
