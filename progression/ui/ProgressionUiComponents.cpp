@@ -1,0 +1,16 @@
+#include "progression/ui/ProgressionUiComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "progression/ui/FloatingTextBehaviour.h"
+#include "progression/ui/FloatingTextController.h"
+#include "progression/ui/UIGame.h"
+
+namespace Orvane::Kelporia {
+
+void RegisterProgressionUiComponents(Engine::ComponentRegistry& registry) {
+    registry.Register<UIGame>("UIGame")
+        .Register<FloatingTextController>("FloatingTextController")
+        .Register<FloatingTextBehaviour>("FloatingTextBehaviour");
+}
+
+}  // namespace Orvane::Kelporia

@@ -1,0 +1,1 @@
+kelp_tests(framework_ui_tests framework/ui DEPS kelp_framework_ui kelp_progression_ui)
