@@ -1,0 +1,1 @@
+kelp_tests(framework_input_tests framework/input DEPS kelp_framework_input kelp_engine_ui)
