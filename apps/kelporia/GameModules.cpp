@@ -3,11 +3,17 @@
 #include "engine/animation/AnimationComponents.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/navigation/NavigationComponents.h"
+#include "engine/publisher/PublisherComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UiComponents.h"
+#include "framework/init/FrameworkInitComponents.h"
 #include "framework/particles/FrameworkParticlesComponents.h"
 #include "framework/pool/FrameworkPoolComponents.h"
+#include "integration/ads/AdsComponents.h"
+#include "integration/analytics/AnalyticsComponents.h"
+#include "integration/services/ServicesComponents.h"
+#include "resources/ResourceComponents.h"
 
 namespace Orvane::Kelporia {
 
@@ -15,10 +21,16 @@ void RegisterGameModules(Engine::ComponentRegistry& registry) {
     Engine::RegisterAnimationComponents(registry);
     Engine::RegisterAudioComponents(registry);
     Engine::RegisterNavigationComponents(registry);
+    Engine::RegisterPublisherComponents(registry);
     Engine::RegisterRenderComponents(registry);
     Engine::RegisterUiComponents(registry);
     RegisterFrameworkPoolComponents(registry);
     RegisterFrameworkParticlesComponents(registry);
+    RegisterInitComponents(registry);
+    RegisterAdsComponents(registry);
+    RegisterAnalyticsComponents(registry);
+    RegisterServicesComponents(registry);
+    RegisterResourceComponents(registry);
 }
 
 }  // namespace Orvane::Kelporia

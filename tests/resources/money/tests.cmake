@@ -1,0 +1,2 @@
+kelp_tests(resources_money_tests resources/money DEPS kelp_resources_money kelp_engine_ui kelp_engine_render
+           kelp_engine_animation)

@@ -1,0 +1,1 @@
+kelp_tests(resources_tests resources DEPS kelp_resources)
