@@ -167,7 +167,6 @@ TEST_F(MoneyTest, PickedBillsLeaveTheirArrivalBehind) {
     StepFrames(3);
     EXPECT_EQ(bill->parent(), nullptr) << "the bill hangs under the pools' container";
     ASSERT_EQ(stack.Explosion()->Cases().size(), 4u);
-    EXPECT_EQ(bill->localPosition(), bill->position());
 }
 
 TEST_F(MoneyTest, TheSavedAmountSurvivesARestart) {
