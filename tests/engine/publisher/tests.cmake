@@ -1,0 +1,1 @@
+kelp_tests(engine_publisher_tests engine/publisher DEPS kelp_engine_publisher kelp_engine_persistence)
