@@ -6,14 +6,20 @@
 #include "engine/publisher/PublisherComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "characters/player/CharactersPlayerComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "framework/currencies/FrameworkCurrenciesComponents.h"
+#include "framework/input/FrameworkInputComponents.h"
 #include "framework/init/FrameworkInitComponents.h"
 #include "framework/particles/FrameworkParticlesComponents.h"
 #include "framework/pool/FrameworkPoolComponents.h"
+#include "framework/ui/FrameworkUiComponents.h"
 #include "integration/ads/AdsComponents.h"
 #include "integration/analytics/AnalyticsComponents.h"
 #include "integration/services/ServicesComponents.h"
+#include "progression/ui/ProgressionUiComponents.h"
 #include "resources/ResourceComponents.h"
+#include "resources/money/ResourcesMoneyComponents.h"
 
 namespace Orvane::Kelporia {
 
@@ -31,6 +37,12 @@ void RegisterGameModules(Engine::ComponentRegistry& registry) {
     RegisterAnalyticsComponents(registry);
     RegisterServicesComponents(registry);
     RegisterResourceComponents(registry);
+    RegisterFrameworkCurrenciesComponents(registry);
+    RegisterFrameworkUiComponents(registry);
+    RegisterFrameworkInputComponents(registry);
+    RegisterProgressionUiComponents(registry);
+    RegisterResourcesMoneyComponents(registry);
+    RegisterCharactersPlayerComponents(registry);
 }
 
 }  // namespace Orvane::Kelporia
