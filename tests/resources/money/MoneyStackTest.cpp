@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/Assets.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneManager.h"
 #include "framework/save/LegacyStringHash.h"
+#include "resources/money/MoneyBehavior.h"
+#include "resources/money/MoneyRotator.h"
 #include "framework/save/SimpleIntSave.h"
 #include "resources/money/MoneyStackExplosionBehavior.h"
 #include "resources/money/MoneyStackFlightBehavior.h"
@@ -217,6 +222,35 @@ TEST_F(MoneyTest, ADeactivatedStackKeepsTheMoneyOfAnUnfinishedPick) {
     stack.OnTriggerEnter(*stack.GetComponent<Engine::Collider>());
     StepSeconds(1.0);
     EXPECT_EQ(Money(), 200);
+}
+
+}  // namespace
+}  // namespace Orvane::Kelporia::Testing
+
+namespace Orvane::Kelporia::Testing {
+namespace {
+
+// The game's own money data loads and makes working copies.
+TEST_F(MoneyTest, TheGamesMoneyDataLoads) {
+    auto stackData = Engine::Assets::Load<MoneyStackData>("MoneyStackData");
+    ASSERT_NE(stackData, nullptr);
+    EXPECT_EQ(stackData->layerValues.size(), 10u);
+    auto currencies = Engine::Assets::Load<CurrenciesDatabase>("CurrenciesDatabase");
+    ASSERT_NE(currencies, nullptr);
+    ASSERT_EQ(currencies->currencies.size(), 1u);
+    EXPECT_EQ(currencies->currencies[0].storageObject.name(), "MoneyBill");
+
+    Engine::GameObject* bill = Engine::Instantiate(Engine::TemplateRef("MoneyBill"));
+    ASSERT_NE(bill, nullptr);
+    EXPECT_NE(bill->GetComponent<MoneyBehavior>(), nullptr);
+    EXPECT_FALSE(bill->GetComponent<MoneyRotator>()->enabled());
+    Engine::GameObject* flying = Engine::Instantiate(Engine::TemplateRef("FlyingMoney"));
+    ASSERT_NE(flying, nullptr);
+    EXPECT_NE(flying->GetComponent<MoneyUIBehavior>(), nullptr);
+    Engine::GameObject* text = Engine::Instantiate(Engine::TemplateRef("MoneyFloatingText"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_NE(text->GetComponent<FloatingTextBehaviour>()->floatingText.get(), nullptr);
+    EXPECT_FALSE(world->scenes().dataError().has_value());
 }
 
 }  // namespace
