@@ -1,0 +1,1 @@
+kelp_tests(framework_init_tests framework/init DEPS kelp_framework_init)
