@@ -1,7 +1,9 @@
 #include "framework/tween/TweenCase.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/animation/AnimationCurve.h"
 #include "engine/core/Fault.h"
 #include "framework/tween/Tween.h"
 #include "framework/tween/TweenList.h"
@@ -18,9 +20,24 @@ std::shared_ptr<TweenCase> TweenCase::StartTween() {
 }
 
 std::shared_ptr<TweenCase> TweenCase::SetEasing(Ease::Type ease) {
-    if (!isKilling_) easeFunction_ = Ease::GetFunction(ease);
+    if (!isKilling_) {
+        easeFunction_ = Ease::GetFunction(ease);
+        easingCurve_.reset();
+    }
     return shared_from_this();
 }
+
+std::shared_ptr<TweenCase> TweenCase::EnableCustomEasing(const Engine::AnimationCurve& curve) {
+    if (isKilling_) return shared_from_this();
+    // A curve without keys reads 0 everywhere; that is what the tween then shows.
+    float last = 0;
+    for (const auto& key : curve.keys) last = std::max(last, key.time);
+    easingCurve_ = std::make_shared<const Engine::AnimationCurve>(curve);
+    easingCurveTime_ = last;
+    return shared_from_this();
+}
+
+float TweenCase::EvaluateCurve(float p) const { return easingCurve_->Evaluate(p * easingCurveTime_); }
 
 std::shared_ptr<TweenCase> TweenCase::OnComplete(Callback callback) {
     if (!isKilling_ && callback) onCompleteCallback_.push_back(std::move(callback));

@@ -8,6 +8,10 @@
 #include "framework/tween/Ease.h"
 #include "framework/tween/TweenType.h"
 
+namespace Engine {
+class AnimationCurve;
+}
+
 namespace Orvane {
 
 class TweenList;
@@ -34,6 +38,9 @@ public:
     virtual void DefaultComplete() = 0;
 
     std::shared_ptr<TweenCase> SetEasing(Ease::Type ease);
+    // Eases along a designer's curve: progress p reads the curve at p times its last key's time,
+    // so a curve over [0, T] is stretched over the tween. Replaced again by SetEasing.
+    std::shared_ptr<TweenCase> EnableCustomEasing(const Engine::AnimationCurve& curve);
     // Callbacks run once on completion, in the order added.
     std::shared_ptr<TweenCase> OnComplete(Callback callback);
     std::shared_ptr<TweenCase> SetTime(float time);
@@ -49,7 +56,7 @@ public:
 
     // Advances the state by one time step as a tick does.
     void NextState(float deltaTime);
-    float Interpolate(float p) const { return easeFunction_(p); }
+    float Interpolate(float p) const { return easingCurve_ ? EvaluateCurve(p) : easeFunction_(p); }
 
     int activeId() const { return activeId_; }            // slot in its list; -1 when not in one
     float delay() const { return delay_; }                // duration, seconds
@@ -61,6 +68,8 @@ public:
     bool isKilling() const { return isKilling_; }
     float state() const { return state_; }                // progress, [0, 1]
     Ease::EaseFunction easeFunction() const { return easeFunction_; }
+    // The custom curve after EnableCustomEasing, else null.
+    const Engine::AnimationCurve* easingCurve() const { return easingCurve_.get(); }
     Engine::GameObject* parentObject() const { return parentObject_.get(); }
     // Registered once and not ended yet.
     bool isRunning() const { return registered_ && !isKilling_; }
@@ -81,6 +90,7 @@ private:
     void RunCompletion();
     // The case will never be ticked again.
     void End();
+    float EvaluateCurve(float p) const;
 
     int activeId_ = -1;
     float delay_ = 0;
@@ -93,6 +103,8 @@ private:
     TweenType tweenType_ = TweenType::Update;
     float state_ = 0;
     Ease::EaseFunction easeFunction_ = Ease::GetFunction(Ease::Type::Linear);
+    std::shared_ptr<const Engine::AnimationCurve> easingCurve_;
+    float easingCurveTime_ = 0;  // seconds: time of the curve's last key
     std::vector<Callback> onCompleteCallback_;
 };
 

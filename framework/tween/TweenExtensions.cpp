@@ -19,6 +19,7 @@
 #include "framework/tween/TweenCasePropertyBlockColor.h"
 #include "framework/tween/TweenCasePropertyBlockFloat.h"
 #include "framework/tween/TweenCaseRectTransformAnchoredPosition.h"
+#include "framework/tween/TweenCaseRectTransformAnchoredPositionWithVerticalOffset.h"
 #include "framework/tween/TweenCaseRectTransformShake.h"
 #include "framework/tween/TweenCaseRectTransformSizeScale.h"
 #include "framework/tween/TweenCaseSpriteRendererColor.h"
@@ -218,6 +219,11 @@ std::shared_ptr<TweenCase> WaitForEnd(Engine::ParticleSystem& p, bool unscaled, 
 std::shared_ptr<TweenCase> DOAnchoredPosition(Engine::RectTransform& r, const Vector2& v, float time, bool unscaled,
                                               TweenType type) {
     return Make<TweenCaseRectTransformAnchoredPosition>(time, unscaled, type, r, v);
+}
+std::shared_ptr<TweenCase> DOAnchoredPositionWithVerticalOffset(Engine::RectTransform& r, const Vector2& v,
+                                                                const Engine::AnimationCurve& verticalOffset,
+                                                                float time, bool unscaled, TweenType type) {
+    return Make<TweenCaseRectTransformAnchoredPositionWithVerticalOffset>(time, unscaled, type, r, v, verticalOffset);
 }
 std::shared_ptr<TweenCase> DOAnchoredPositionShake(Engine::RectTransform& r, float magnitude, float time,
                                                    bool unscaled, TweenType type) {

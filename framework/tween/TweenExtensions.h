@@ -10,6 +10,7 @@
 #include "framework/tween/TweenType.h"
 
 namespace Engine {
+class AnimationCurve;
 class AudioSource;
 class Camera;
 class CanvasGroup;
@@ -149,6 +150,12 @@ std::shared_ptr<TweenCase> WaitForEnd(Engine::ParticleSystem& tweenObject, bool 
 std::shared_ptr<TweenCase> DOAnchoredPosition(Engine::RectTransform& tweenObject, const Vector2& resultValue,
                                               float time, bool unscaledTime = false,
                                               TweenType tweenType = TweenType::Update);
+// The height on the way is the target's times `verticalOffset` at the tween's progress.
+std::shared_ptr<TweenCase> DOAnchoredPositionWithVerticalOffset(Engine::RectTransform& tweenObject,
+                                                                const Vector2& resultValue,
+                                                                const Engine::AnimationCurve& verticalOffset,
+                                                                float time, bool unscaledTime = false,
+                                                                TweenType tweenType = TweenType::Update);
 std::shared_ptr<TweenCase> DOAnchoredPositionShake(Engine::RectTransform& tweenObject, float magnitude, float time,
                                                    bool unscaledTime = false, TweenType tweenType = TweenType::Update);
 // The size delta to (x, y) of the vector.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/animation/AnimationCurve.h"
 #include "engine/animation/SimpleAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
@@ -88,6 +89,12 @@ const ComponentRow kRows[] = {
      [](Targets& t) { return F(t.audio->volume()); }, F(1), F(0.8f), F(0.2f)},
     {"AnchoredPosition", [](Targets& t) { return TE::DOAnchoredPosition(*t.rect, {50, 60}, 1); },
      [](Targets& t) { return V2(t.rect->anchoredPosition()); }, {10, 20, 0, 0}, {20, 30, 0, 0}, {50, 60, 0, 0}},
+    // y = 20 + (60 x 2 - 20) x 0.25 with the curve at 2 throughout.
+    {"AnchoredPositionWithVerticalOffset",
+     [](Targets& t) {
+         return TE::DOAnchoredPositionWithVerticalOffset(*t.rect, {50, 60}, Engine::AnimationCurve::Constant(0, 1, 2), 1);
+     },
+     [](Targets& t) { return V2(t.rect->anchoredPosition()); }, {10, 20, 0, 0}, {20, 45, 0, 0}, {50, 60, 0, 0}},
     {"RectSize", [](Targets& t) { return TE::DOSize(*t.rect, Engine::Vector3{300, 500, 7}, 1); },
      [](Targets& t) { return V2(t.rect->sizeDelta()); }, {100, 100, 0, 0}, {150, 200, 0, 0}, {300, 500, 0, 0}},
     {"RectSizeScale", [](Targets& t) { return TE::DOSizeScale(*t.rect, 2.0f, 1); },

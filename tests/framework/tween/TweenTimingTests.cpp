@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimationCurve.h"
 #include "engine/core/Fault.h"
 #include "engine/time/Time.h"
 #include "framework/tween/Tween.h"
@@ -230,6 +231,22 @@ TEST_F(TweenTimingTest, BackOutOvershootsAndEndsExactly) {
     })->SetEasing(Ease::Type::BackOut);
     StepSeconds(1.2, 0.05);
     EXPECT_GT(highest, 10.5f);
+    EXPECT_EQ(last, 10.0f);
+}
+
+TEST_F(TweenTimingTest, CustomEasingStretchesTheCurveOverTheTween) {
+    float last = 0;
+    // A curve over [0, 2] rising to 2: progress p reads it at 2p.
+    auto tween = Tween::DoFloat(0, 10, 1, [&](float v) { last = v; })
+                     ->EnableCustomEasing(Engine::AnimationCurve::Linear(0, 0, 2, 2));
+    ASSERT_NE(tween->easingCurve(), nullptr);
+    Step(0.25);
+    EXPECT_NEAR(last, 5.0f, 1e-4f);
+    tween->SetEasing(Ease::Type::Linear);
+    EXPECT_EQ(tween->easingCurve(), nullptr);
+    Step(0.25);
+    EXPECT_NEAR(last, 5.0f, 1e-4f);  // linear at one half
+    StepFrames(3, 0.25);
     EXPECT_EQ(last, 10.0f);
 }
 
