@@ -24,6 +24,7 @@
 #include "framework/tween/TweenCaseRectTransformSizeScale.h"
 #include "framework/tween/TweenCaseSpriteRendererColor.h"
 #include "framework/tween/TweenCaseSpriteRendererFade.h"
+#include "framework/tween/TweenCaseStyledTextFontSize.h"
 #include "framework/tween/TweenCaseTextFontSize.h"
 #include "framework/tween/TweenCaseTransfomDoPath.h"
 #include "framework/tween/TweenCaseTransfomFollow.h"
@@ -253,6 +254,9 @@ std::shared_ptr<TweenCase> DOFillAmount(Engine::Image& i, float v, float time, b
 }
 std::shared_ptr<TweenCase> DOFontSize(Engine::Text& t, int size, float time, bool unscaled, TweenType type) {
     return Make<TweenCaseTextFontSize>(time, unscaled, type, t, size);
+}
+std::shared_ptr<TweenCase> DOFontSize(Engine::Text& t, float size, float time, bool unscaled, TweenType type) {
+    return Make<TweenCaseStyledTextFontSize>(time, unscaled, type, t, size);
 }
 std::shared_ptr<TweenCase> DOFade(Engine::Text& t, float alpha, float time, bool unscaled, TweenType type) {
     return Make<TweenCaseTextFade>(time, unscaled, type, t, alpha);

@@ -172,7 +172,10 @@ std::shared_ptr<TweenCase> DOFade(Engine::Image& tweenObject, float resultValue,
                                   TweenType tweenType = TweenType::Update);
 std::shared_ptr<TweenCase> DOFillAmount(Engine::Image& tweenObject, float resultValue, float time,
                                         bool unscaledTime = false, TweenType tweenType = TweenType::Update);
+// An integer size blends in whole sizes; a float size blends smoothly (the game's styled texts).
 std::shared_ptr<TweenCase> DOFontSize(Engine::Text& tweenObject, int resultValue, float time,
+                                      bool unscaledTime = false, TweenType tweenType = TweenType::Update);
+std::shared_ptr<TweenCase> DOFontSize(Engine::Text& tweenObject, float resultValue, float time,
                                       bool unscaledTime = false, TweenType tweenType = TweenType::Update);
 std::shared_ptr<TweenCase> DOFade(Engine::Text& tweenObject, float resultValue, float time, bool unscaledTime = false,
                                   TweenType tweenType = TweenType::Update);

@@ -110,6 +110,9 @@ const ComponentRow kRows[] = {
     // 14 + 17 x 0.25 = 18.25, shown as 18.
     {"TextFontSize", [](Targets& t) { return TE::DOFontSize(*t.text, 31, 1); },
      [](Targets& t) { return F(t.text->fontSize()); }, F(14), F(18), F(31)},
+    // A float size blends smoothly: 14 + 17 x 0.25.
+    {"StyledTextFontSize", [](Targets& t) { return TE::DOFontSize(*t.text, 31.0f, 1); },
+     [](Targets& t) { return F(t.text->fontSize()); }, F(14), F(18.25f), F(31)},
     {"TextFade", [](Targets& t) { return TE::DOFade(*t.text, 0.0f, 1); },
      [](Targets& t) { return C(t.text->color()); }, {1, 1, 1, 1}, {1, 1, 1, 0.75f}, {1, 1, 1, 0}},
     {"TextColor", [](Targets& t) { return TE::DOColor(*t.text, Color(1, 0, 0, 0.5f), 1); },
