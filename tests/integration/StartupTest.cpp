@@ -1,0 +1,85 @@
+#include "engine/core/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Text.h"
+#include "framework/init/GameLoadingController.h"
+#include "framework/init/Initialiser.h"
+#include "framework/init/SceneLoader.h"
+#include "framework/tween/Tween.h"
+#include "integration/ads/AdsManager.h"
+#include "tests/integration/IntegrationFixture.h"
+
+using namespace Orvane;
+using namespace Orvane::Kelporia;
+using namespace Orvane::Kelporia::Testing;
+
+namespace {
+
+// The game's own first scene, module list and settings, as the program starts them.
+class StartupTest : public IntegrationTest {
+protected:
+    StartupTest() {
+        // The initialiser's tween module makes the process's host.
+        Tween::DestroyObject();
+        world->Destroy(Tween::instance());
+        Step();
+    }
+    std::vector<std::string> Lines() {
+        std::vector<std::string> out;
+        for (const auto& e : log.entries()) out.push_back(e.message);
+        return out;
+    }
+    // Index of the first log line containing `text`, or -1.
+    int LineOf(std::string_view text) {
+        const auto lines = Lines();
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].find(text) != std::string::npos) return static_cast<int>(i);
+        return -1;
+    }
+};
+
+constexpr double kDt = 1.0 / 60.0;
+
+TEST_F(StartupTest, TheFirstSceneLoadsGameShowsDoneThenLoadsTheFirstAdvertsAndFades) {
+    world->scenes().LoadSceneAsync("First");
+    Step(kDt);
+    world->scenes().SetLoadDuration(0.3);  // for "Game", asked for in this frame
+    const double askedAt = Engine::Time::realtimeSinceStartupAsDouble();
+    ASSERT_FALSE(world->scenes().dataError()) << world->scenes().dataError()->message;
+    ASSERT_TRUE(Initialiser::IsInititalized());
+    Engine::Text* text = Find("Loading Text")->GetComponent<Engine::Text>();
+    Engine::Handle<Engine::GameObject> screen = Find("Loading Screen");
+    // The modules of the list ran: the wrappers say their services are off.
+    EXPECT_TRUE(log.Contains("[Firebase]: Define \"MODULE_FIREBASE\" disabled."));
+    EXPECT_TRUE(log.Contains("[Firebase]: Define \"MODULE_FIREBASE_MESSAGES\" or \"MODULE_FIREBASE\" disabled."));
+    EXPECT_TRUE(SceneLoader::instance());
+    EXPECT_TRUE(AdsManager::isModuleInitialized());
+
+    double doneAt = -1, adsAt = -1, goneAt = -1;
+    while (Engine::Time::realtimeSinceStartupAsDouble() < 6) {
+        Step(kDt);
+        const double now = Engine::Time::realtimeSinceStartupAsDouble();
+        if (doneAt < 0 && text->text() == "Done") doneAt = now;
+        if (adsAt < 0 && log.Contains("[AdsManager]: First ads have loaded!")) adsAt = now;
+        if (goneAt < 0 && !screen) goneAt = now;
+    }
+    EXPECT_TRUE(world->scenes().GetSceneByName("Game"));
+    EXPECT_NEAR(doneAt, askedAt + 2.0, 2 * kDt);
+    // Asked for one frame after "Done", then tried a second later.
+    EXPECT_NEAR(adsAt, doneAt + kDt + 1.0, 2 * kDt);
+    // Faded over 1.2 s after the frame of the request and the one after it.
+    EXPECT_NEAR(goneAt, doneAt + 3 * kDt + 1.2, 2 * kDt);
+    EXPECT_LT(LineOf("[AdsManager]: Vantor Advertisement is initialized!"), LineOf("[AdsManager]: First ads have loaded!"));
+    EXPECT_EQ(log.ErrorCount(), 0);
+
+    // Start-up's analytics: the main scene reported gameplay and the level start once ready.
+    std::vector<std::string> events;
+    for (const auto& c : Service().calls())
+        if (c.name == "GameplayStarted" || c.name == "LevelStarted") events.push_back(c.name);
+    EXPECT_EQ(events, (std::vector<std::string>{"GameplayStarted", "LevelStarted"}));
+    // The first adverts asked for the banner of the publisher's service.
+    EXPECT_TRUE(Service().bannerShown());
+}
+
+}  // namespace
