@@ -255,3 +255,35 @@ TEST_F(MoneyTest, TheGamesMoneyDataLoads) {
 
 }  // namespace
 }  // namespace Orvane::Kelporia::Testing
+
+namespace Orvane::Kelporia::Testing {
+namespace {
+
+// Picks that follow each other within 1.5 s are reported as one sum, 1.5 s after the last.
+TEST_F(MoneyTest, PicksASecondApartMakeOneReportedSum) {
+    MoneyStackBehaviour& stack = MakeStack(MoneyStackBehaviour::GetMoneyStackHash("Market", 1, 2, 1));
+    auto pick = [&](int amount) {
+        stack.AddMoney(amount);
+        stack.OnTriggerEnter(*stack.GetComponent<Engine::Collider>());
+        stack.OnTriggerExit(*stack.GetComponent<Engine::Collider>());
+        StepUntil([&] { return !stack.IsPickingUpMoney(); }, 0.5);
+    };
+    pick(30);
+    StepSeconds(1.0);
+    EXPECT_EQ(stack.TempPickedAmount(), 30);
+    pick(20);
+    const float second = Engine::Time::time();
+    EXPECT_EQ(stack.TempPickedAmount(), 50);
+    ASSERT_TRUE(StepUntil([&] { return stack.TempPickedAmount() == 0; }, 3.0));
+    EXPECT_NEAR(Engine::Time::time() - second, 1.5f, 0.05f);
+    EXPECT_EQ(stack.LastPickedTime(), MoneyStackBehaviour::NO_REPORT);
+
+    pick(10);
+    StepSeconds(2.0);
+    EXPECT_EQ(stack.TempPickedAmount(), 0) << "two seconds apart: the first was reported alone";
+    pick(5);
+    EXPECT_EQ(stack.TempPickedAmount(), 5);
+}
+
+}  // namespace
+}  // namespace Orvane::Kelporia::Testing
