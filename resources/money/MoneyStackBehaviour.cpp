@@ -12,6 +12,7 @@
 #include "framework/pool/PoolManager.h"
 #include "framework/save/LegacyStringHash.h"
 #include "framework/save/SaveController.h"
+#include "integration/analytics/AnalyticsController.h"
 #include "progression/ui/FloatingTextController.h"
 #include "resources/money/MoneyStackExplosionBehavior.h"
 #include "resources/money/MoneyStackFlightBehavior.h"
@@ -222,6 +223,7 @@ void MoneyStackBehaviour::Update() {
 }
 
 void MoneyStackBehaviour::ReportPickedAmount() {
+    AnalyticsController::OnMoneyPicked(Currency::Type::Money, static_cast<float>(tempPickedAmount), analyticsSourceID, "0");
     tempPickedAmount = 0;
     lastPickedTime = NO_REPORT;
 }

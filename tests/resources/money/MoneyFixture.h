@@ -21,6 +21,7 @@
 #include "framework/currencies/FrameworkCurrenciesComponents.h"
 #include "framework/save/SaveController.h"
 #include "framework/tween/Tween.h"
+#include "integration/analytics/AnalyticsController.h"
 #include "progression/ui/FloatingTextBehaviour.h"
 #include "progression/ui/FloatingTextController.h"
 #include "progression/ui/ProgressionUiComponents.h"
@@ -98,6 +99,7 @@ protected:
         data->layerValues = {100, 100};
     }
     ~MoneyTest() override {
+        AnalyticsController::Reset();
         CurrenciesController::Reset();
         SaveController::Reset();
         MoneyStackBehaviour::SetBoostIncomeMultiplier(1);

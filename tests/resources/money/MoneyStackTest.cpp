@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/publisher/PublisherService.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
@@ -261,6 +262,7 @@ namespace {
 
 // Picks that follow each other within 1.5 s are reported as one sum, 1.5 s after the last.
 TEST_F(MoneyTest, PicksASecondApartMakeOneReportedSum) {
+    ASSERT_TRUE(StepUntil([&] { return Engine::PublisherService::Of(*world).IsInitialized(); }, 2.0));
     MoneyStackBehaviour& stack = MakeStack(MoneyStackBehaviour::GetMoneyStackHash("Market", 1, 2, 1));
     auto pick = [&](int amount) {
         stack.AddMoney(amount);
@@ -274,15 +276,24 @@ TEST_F(MoneyTest, PicksASecondApartMakeOneReportedSum) {
     pick(20);
     const float second = Engine::Time::time();
     EXPECT_EQ(stack.TempPickedAmount(), 50);
+    auto& service = Engine::PublisherService::Of(*world);
+    EXPECT_TRUE(service.CallsNamed("ResourceEvent").empty());
     ASSERT_TRUE(StepUntil([&] { return stack.TempPickedAmount() == 0; }, 3.0));
     EXPECT_NEAR(Engine::Time::time() - second, 1.5f, 0.05f);
     EXPECT_EQ(stack.LastPickedTime(), MoneyStackBehaviour::NO_REPORT);
+    auto reports = service.CallsNamed("ResourceEvent");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].fields["amount"], 50.0);
+    EXPECT_EQ(reports[0].fields["currency"], "Money");
+    EXPECT_EQ(reports[0].fields["itemType"], "Market");
+    EXPECT_EQ(reports[0].fields["flow"], "Source");
 
     pick(10);
     StepSeconds(2.0);
     EXPECT_EQ(stack.TempPickedAmount(), 0) << "two seconds apart: the first was reported alone";
     pick(5);
     EXPECT_EQ(stack.TempPickedAmount(), 5);
+    EXPECT_EQ(service.CallsNamed("ResourceEvent").size(), 2u);
 }
 
 }  // namespace
