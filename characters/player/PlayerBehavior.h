@@ -21,6 +21,9 @@ public:
     // The player's scene object (null while there is no player).
     static Engine::Transform* Transform();
 
+    // While set no purchase point receives money (a camera focus, a level-up).
+    static inline bool IsPurchasePaused = false;
+
 private:
     static inline Engine::Handle<PlayerBehavior> instance;
 };

@@ -30,6 +30,9 @@ public:
     static Engine::RectTransform* FlyingTextParent() { return flyingTextParentStatic.get(); }
     static Engine::RectTransform* FlyingTarget() { return flyingTargetStatic.get(); }
 
+    // While set the seagull offer's clock does not fire (a camera focus, a level-up, fishing).
+    static inline bool IsSeagulPaused = false;
+
     Engine::Handle<Engine::RectTransform> flyingTextParent;
     Engine::Handle<Engine::RectTransform> flyingTarget;
 

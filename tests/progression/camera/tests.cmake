@@ -1,0 +1,1 @@
+kelp_tests(progression_camera_tests progression/camera DEPS kelp_progression_camera)
