@@ -1,0 +1,7 @@
+#include "progression/experience/ExperienceSave.h"
+
+namespace Orvane::Kelporia {
+
+void ExperienceSave::Flush() {}
+
+}  // namespace Orvane::Kelporia

@@ -1,0 +1,1 @@
+kelp_tests(progression_experience_tests progression/experience DEPS kelp_progression_experience)
