@@ -1,0 +1,56 @@
+#include "port/upgrades/UpgradeComponents.h"
+
+#include "characters/workers/WorkerType.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "port/upgrades/ContainerUpgrade.h"
+#include "port/upgrades/FishingRodUpgrade.h"
+#include "port/upgrades/LevelProgressUpgrade.h"
+#include "port/upgrades/MovementSpeedUpgrade.h"
+#include "port/upgrades/PierWorkersUpdate.h"
+#include "port/upgrades/PlayerCapacityUpgrade.h"
+#include "port/upgrades/PrefabUpgrade.h"
+#include "port/upgrades/ShipUpgrade.h"
+#include "port/upgrades/SimpleUpgrade.h"
+#include "port/upgrades/StallUpgrade.h"
+#include "port/upgrades/UpgradesController.h"
+#include "port/upgrades/UpgradesDatabase.h"
+
+namespace Orvane::Kelporia {
+
+void RegisterUpgradeComponents(Engine::ComponentRegistry& registry) {
+    registry.Register<MovementSpeedUpgrade>("MovementSpeedUpgrade")
+        .Register<PlayerCapacityUpgrade>("PlayerCapacityUpgrade")
+        .Register<SimpleUpgrade>("SimpleUpgrade")
+        .Register<PierWorkersUpdate>("PierWorkersUpdate")
+        .Register<ContainerUpgrade>("ContainerUpgrade")
+        .Register<PrefabUpgrade>("PrefabUpgrade")
+        .Register<ShipUpgrade>("ShipUpgrade")
+        .Register<LevelProgressUpgrade>("LevelProgressUpgrade")
+        .Register<StallUpgrade>("StallUpgrade")
+        .Register<FishingRodUpgrade>("FishingRodUpgrade")
+        .Register<UpgradesDatabase>("UpgradesDatabase")
+        .Register<UpgradesController>("UpgradesController");
+    registry.Enum<UpgradeType>({
+#define KELP_UPGRADE_TYPE_NAME(name, value) {#name, UpgradeType::name},
+        KELP_UPGRADE_TYPES(KELP_UPGRADE_TYPE_NAME)
+#undef KELP_UPGRADE_TYPE_NAME
+    });
+    // Stage data names the crew kinds.
+    registry.Enum<WorkerType>({{"Idle", WorkerType::Idle},
+                               {"Simple", WorkerType::Simple},
+                               {"Trolley", WorkerType::Trolley},
+                               {"Forklift", WorkerType::Forklift},
+                               {"Drone", WorkerType::Drone},
+                               {"IdleTrader", WorkerType::IdleTrader},
+                               {"SimpleTrader", WorkerType::SimpleTrader},
+                               {"TrolleyTrader", WorkerType::TrolleyTrader},
+                               {"ForkliftTrader", WorkerType::ForkliftTrader},
+                               {"DroneTrader", WorkerType::DroneTrader},
+                               {"IdleWaiter", WorkerType::IdleWaiter},
+                               {"SimpleWaiter", WorkerType::SimpleWaiter},
+                               {"TrolleyWaiter", WorkerType::TrolleyWaiter},
+                               {"ForkliftWaiter", WorkerType::ForkliftWaiter},
+                               {"DroneWaiter", WorkerType::DroneWaiter}});
+}
+
+}  // namespace Orvane::Kelporia

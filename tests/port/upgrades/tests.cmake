@@ -1,0 +1,1 @@
+kelp_tests(port_upgrades_tests port/upgrades DEPS kelp_port_upgrades kelp_progression_experience kelp_resources)
