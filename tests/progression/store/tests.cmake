@@ -1,0 +1,1 @@
+kelp_tests(progression_store_tests progression/store DEPS kelp_progression_store)
