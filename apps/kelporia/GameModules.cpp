@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationComponents.h"
 #include "engine/audio/AudioComponents.h"
+#include "engine/camera/CameraComponents.h"
 #include "engine/navigation/NavigationComponents.h"
 #include "engine/publisher/PublisherComponents.h"
 #include "engine/render/RenderComponents.h"
@@ -17,6 +18,10 @@
 #include "integration/ads/AdsComponents.h"
 #include "integration/analytics/AnalyticsComponents.h"
 #include "integration/services/ServicesComponents.h"
+#include "port/upgrades/UpgradeComponents.h"
+#include "progression/camera/CameraRigComponents.h"
+#include "progression/experience/ExperienceComponents.h"
+#include "progression/store/StoreComponents.h"
 #include "progression/ui/ProgressionUiComponents.h"
 #include "resources/ResourceComponents.h"
 #include "resources/money/ResourcesMoneyComponents.h"
@@ -43,6 +48,11 @@ void RegisterGameModules(Engine::ComponentRegistry& registry) {
     RegisterProgressionUiComponents(registry);
     RegisterResourcesMoneyComponents(registry);
     RegisterCharactersPlayerComponents(registry);
+    Engine::RegisterCameraComponents(registry);
+    RegisterCameraRigComponents(registry);
+    RegisterUpgradeComponents(registry);
+    RegisterExperienceComponents(registry);
+    RegisterStoreComponents(registry);
 }
 
 }  // namespace Orvane::Kelporia
