@@ -14,6 +14,7 @@
 #include "port/upgrades/StallUpgrade.h"
 #include "port/upgrades/UpgradesController.h"
 #include "port/upgrades/UpgradesDatabase.h"
+#include "progression/ui/UpgradesFloatingTextSettings.h"
 
 namespace Orvane::Kelporia {
 
@@ -29,7 +30,8 @@ void RegisterUpgradeComponents(Engine::ComponentRegistry& registry) {
         .Register<StallUpgrade>("StallUpgrade")
         .Register<FishingRodUpgrade>("FishingRodUpgrade")
         .Register<UpgradesDatabase>("UpgradesDatabase")
-        .Register<UpgradesController>("UpgradesController");
+        .Register<UpgradesController>("UpgradesController")
+        .Register<UpgradesFloatingTextSettings>("UpgradesFloatingTextSettings");
     registry.Enum<UpgradeType>({
 #define KELP_UPGRADE_TYPE_NAME(name, value) {#name, UpgradeType::name},
         KELP_UPGRADE_TYPES(KELP_UPGRADE_TYPE_NAME)

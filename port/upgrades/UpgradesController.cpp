@@ -9,6 +9,7 @@
 #include "framework/save/SaveController.h"
 #include "port/upgrades/IMultiChoiceUpgrade.h"
 #include "port/upgrades/MultiChoiceUpgradeSavableObject.h"
+#include "progression/ui/UpgradesFloatingText.h"
 
 namespace Orvane::Kelporia {
 
@@ -53,6 +54,7 @@ std::shared_ptr<UpgradeSavableObject> UpgradesController::BindRecord(const BaseU
 void UpgradesController::Initialise() {
     activeUpgrades_.clear();
     activeUpgradesLink_.clear();
+    UpgradesFloatingText::SetSettings(floatingTextSettings);
     if (!upgradesDatabase) {
         Engine::Debug::LogError("[Perks]: Upgrades database is not assigned!");
         return;
@@ -133,7 +135,8 @@ void UpgradesController::Reset() {
 }
 
 void UpgradesController::Reflect(Engine::TypeBuilder<UpgradesController>& t) {
-    t.Field("upgradesDatabase", &UpgradesController::upgradesDatabase);
+    t.Field("upgradesDatabase", &UpgradesController::upgradesDatabase)
+        .Field("floatingTextSettings", &UpgradesController::floatingTextSettings);
 }
 
 }  // namespace Orvane::Kelporia

@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "port/upgrades/BaseUpgrade.h"
 #include "port/upgrades/UpgradesDatabase.h"
+#include "progression/ui/UpgradesFloatingTextSettings.h"
 
 namespace Orvane::Kelporia {
 
@@ -20,6 +21,7 @@ public:
     std::string UniqueSaveName() const { return SAVE_UNIQUE_IDENTIFIER; }
 
     std::shared_ptr<UpgradesDatabase> upgradesDatabase;
+    std::shared_ptr<UpgradesFloatingTextSettings> floatingTextSettings;  // handed to UpgradesFloatingText
 
     // After the save system and before every user of the registry.
     void Initialise();

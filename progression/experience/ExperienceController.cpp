@@ -6,6 +6,7 @@
 #include "engine/scene/TypeBuilder.h"
 #include "characters/player/PlayerBehavior.h"
 #include "framework/save/SaveController.h"
+#include "integration/analytics/AnalyticsController.h"
 #include "progression/camera/TutorialCamera.h"
 #include "progression/experience/LockedByXPIndicator.h"
 #include "progression/ui/FloatingTextController.h"
@@ -99,6 +100,7 @@ void ExperienceController::CompleteGain() {
         });
     else
         OnNewLevelPanelClosed();
+    AnalyticsController::OnNewLevelReached(CurrentLevel());
     onLevelIncreased_.Invoke();
 }
 

@@ -7,6 +7,7 @@
 #include "port/upgrades/MultiChoiceUpgradeSavableObject.h"
 #include "port/upgrades/ShipUpgrade.h"
 #include "progression/experience/ExperienceController.h"
+#include "progression/ui/UpgradesFloatingText.h"
 #include "tests/port/upgrades/UpgradesFixture.h"
 
 namespace Orvane::Kelporia::Testing {
@@ -293,9 +294,11 @@ TEST_F(UpgradesTest, ATypeListedTwiceKeepsItsFirstEntry) {
     EXPECT_EQ(static_cast<ShipUpgrade*>(first.get())->MultiSave()->choices, std::vector<int>{0});  // one hull only
 }
 
-TEST_F(UpgradesTest, WithoutADatabaseTheRegistryIsEmpty) {
+TEST_F(UpgradesTest, WithoutADatabaseTheRegistryIsEmptyAndTheTextSettingsStillPassOn) {
     auto* controller = Create("Upgrades")->AddComponent<UpgradesController>();
+    controller->floatingTextSettings = std::make_shared<UpgradesFloatingTextSettings>();
     controller->Initialise();
+    EXPECT_EQ(UpgradesFloatingText::Settings(), controller->floatingTextSettings);
     EXPECT_TRUE(log.Contains("[Perks]: Upgrades database is not assigned!"));
     EXPECT_TRUE(UpgradesController::ActiveUpgrades().empty());
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/save/LegacyStringHash.h"
+#include "integration/analytics/AnalyticsController.h"
 #include "tests/progression/experience/ExperienceFixture.h"
 
 namespace Orvane::Kelporia::Testing {
@@ -26,6 +27,15 @@ TEST_F(ExperienceTest, ReachingAThresholdExactlyRaisesTheLevel) {
     EXPECT_EQ(ExperienceController::ExperiencePoints(), 10);
     EXPECT_EQ(levelIncreased, 1);
     EXPECT_EQ(experienceGained, 2);
+}
+
+TEST_F(ExperienceTest, ALevelUpIsReportedToAnalytics) {
+    AnalyticsController::Reset();
+    ExperienceController::GainXPPoints(9);
+    EXPECT_EQ(AnalyticsController::queuedEventsCount(), 0u);
+    ExperienceController::GainXPPoints(1);
+    EXPECT_GT(AnalyticsController::queuedEventsCount(), 0u);  // held until the service is ready
+    AnalyticsController::Reset();
 }
 
 TEST_F(ExperienceTest, AGainAcrossTwoThresholdsRaisesOneLevelAndTheNextGainAnother) {
