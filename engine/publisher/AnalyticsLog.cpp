@@ -33,10 +33,11 @@ bool WriteWhole(int fd, const std::string& line, std::string& error) {
 
 }  // namespace
 
-bool AnalyticsLog::Append(const std::string& kind, const std::string& name, const nlohmann::json& fields,
-                          double time) {
+bool AnalyticsLog::Append(const std::string& kind, const std::string& name, const nlohmann::json& fields, double time) {
     // Invalid UTF-8 in a name is replaced rather than refused: the event still counts.
-    auto dump = [](const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); };
+    auto dump = [](const nlohmann::json& j) {
+        return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    };
     // Keys in a fixed order, so that the file reads the same way line after line.
     const std::string line = "{\"kind\":" + dump(kind) + ",\"name\":" + dump(name) +
                              ",\"fields\":" + dump(fields.is_object() ? fields : nlohmann::json::object()) +

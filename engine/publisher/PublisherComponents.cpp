@@ -7,8 +7,9 @@ namespace Engine {
 
 void RegisterPublisherComponents(ComponentRegistry& registry) {
     registry.Register<PublisherSettings>("PublisherSettings");
-    registry.Enum<RewardedOutcome>(
-        {{"Granted", RewardedOutcome::Granted}, {"Closed", RewardedOutcome::Closed}, {"Failed", RewardedOutcome::Failed}});
+    registry.Enum<RewardedOutcome>({{"Granted", RewardedOutcome::Granted},
+                                    {"Closed", RewardedOutcome::Closed},
+                                    {"Failed", RewardedOutcome::Failed}});
     registry.Enum<ReportThread>({{"Main", ReportThread::Main}, {"Worker", ReportThread::Worker}});
 }
 

@@ -18,14 +18,15 @@ const char* FlowName(ResourceFlow flow) { return flow == ResourceFlow::Sink ? "S
 
 }  // namespace
 
-PublisherService::PublisherService(World& world)
-    : world_(world), log_(DataFolder::File(AnalyticsLog::kFileName)) {
+PublisherService::PublisherService(World& world) : world_(world), log_(DataFolder::File(AnalyticsLog::kFileName)) {
     AssetDatabase& db = AssetDatabase::Of(world);
     if (db.Exists(AssetKind::Data, PublisherSettings::kAssetName)) {
         DataError err;
         auto asset = db.LoadAsset(typeid(PublisherSettings), PublisherSettings::kAssetName, &err);
-        if (auto s = std::dynamic_pointer_cast<PublisherSettings>(asset)) settings_ = *s;
-        else if (!asset) db.Report(err);
+        if (auto s = std::dynamic_pointer_cast<PublisherSettings>(asset))
+            settings_ = *s;
+        else if (!asset)
+            db.Report(err);
     }
     phaseHandler_ = world.AddPhaseHandler(FramePhase::PlatformEvents, [this] { Tick(); });
 }
@@ -67,9 +68,12 @@ void PublisherService::Analytics(const char* kind, std::string name, Json fields
         Json recorded = fields;
         if (std::string_view(kind) == "design") recorded["name"] = name;
         static const std::unordered_map<std::string_view, const char*> kCallNames = {
-            {"design", "DesignEvent"},          {"resource", "ResourceEvent"},
-            {"gameplayStarted", "GameplayStarted"}, {"levelStarted", "LevelStarted"},
-            {"tutorialStepStarted", "TutorialStepStarted"}, {"tutorialStepCompleted", "TutorialStepCompleted"},
+            {"design", "DesignEvent"},
+            {"resource", "ResourceEvent"},
+            {"gameplayStarted", "GameplayStarted"},
+            {"levelStarted", "LevelStarted"},
+            {"tutorialStepStarted", "TutorialStepStarted"},
+            {"tutorialStepCompleted", "TutorialStepCompleted"},
             {"rewardedSuggested", "RewardedAdSuggested"}};
         RecordLocked(kCallNames.at(kind), std::move(recorded));
         log_.Append(kind, name, fields, time);
@@ -141,9 +145,7 @@ void PublisherService::ShowRewardedVideo(const std::string& placement) {
             pending_.push_back([this, info] { rewardedVideoRewarded.Invoke(info); });
             pending_.push_back([this, info] { rewardedVideoClosed.Invoke(info); });
             break;
-        case RewardedOutcome::Closed:
-            pending_.push_back([this, info] { rewardedVideoClosed.Invoke(info); });
-            break;
+        case RewardedOutcome::Closed: pending_.push_back([this, info] { rewardedVideoClosed.Invoke(info); }); break;
         case RewardedOutcome::Failed:
             info.message = "the video failed to play";
             pending_.push_back([this, info] { rewardedVideoShowFailed.Invoke(info); });
@@ -174,7 +176,10 @@ void PublisherService::DesignEvent(const std::string& name, float value) {
 void PublisherService::ResourceEvent(ResourceFlow flow, const std::string& currency, float amount,
                                      const std::string& itemType, const std::string& itemId) {
     Analytics("resource", "resource",
-              Json{{"flow", FlowName(flow)}, {"currency", currency}, {"amount", amount}, {"itemType", itemType},
+              Json{{"flow", FlowName(flow)},
+                   {"currency", currency},
+                   {"amount", amount},
+                   {"itemType", itemType},
                    {"itemId", itemId}});
 }
 

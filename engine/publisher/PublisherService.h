@@ -1,12 +1,11 @@
 #pragma once
-#include <nlohmann/json.hpp>
-
 #include <atomic>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -49,9 +49,12 @@ bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
 
 bool UrlLauncher::IsAllowed(std::string_view url) {
     std::size_t rest = 0;
-    if (StartsWithNoCase(url, "https://")) rest = 8;
-    else if (StartsWithNoCase(url, "http://")) rest = 7;
-    else return false;
+    if (StartsWithNoCase(url, "https://"))
+        rest = 8;
+    else if (StartsWithNoCase(url, "http://"))
+        rest = 7;
+    else
+        return false;
     for (unsigned char c : url)
         if (c <= 0x20 || c == 0x7f) return false;
     // A host must follow the scheme: not empty, not a path, not user information alone.

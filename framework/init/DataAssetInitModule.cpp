@@ -16,8 +16,11 @@ void DataAssetInitModule::CreateComponent(Initialiser&) {
             Engine::Debug::LogError("[Initialiser]: Data asset can't be null!");
             continue;
         }
-        if (auto* initialized = dynamic_cast<IInitialized*>(asset.get())) initialized->Init();
-        else Engine::Debug::LogError("[Initialiser]: Object " + asset->name() + " should implement IInitialized interface!");
+        if (auto* initialized = dynamic_cast<IInitialized*>(asset.get()))
+            initialized->Init();
+        else
+            Engine::Debug::LogError("[Initialiser]: Object " + asset->name() +
+                                    " should implement IInitialized interface!");
     }
 }
 

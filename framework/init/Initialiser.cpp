@@ -54,8 +54,10 @@ void Initialiser::Initialise(bool loadadingScene) {
     if (initSettings) initSettings->StartInit(*this);
     isStartInitialized_ = true;
 
-    if (loadadingScene) GameLoadingController::LoadGameScene(&Initialiser::LoadFirstAds);
-    else LoadFirstAds();
+    if (loadadingScene)
+        GameLoadingController::LoadGameScene(&Initialiser::LoadFirstAds);
+    else
+        LoadFirstAds();
 }
 
 void Initialiser::LoadFirstAds() {

@@ -112,7 +112,8 @@ void SceneLoader::CallEvents(std::vector<SceneEvent>& events, const std::string&
     // Events registered meanwhile were appended after the walked ones and stay.
     std::vector<SceneEvent> kept;
     for (std::size_t i = 0; i < events.size(); ++i)
-        if (i >= snapshot.size() || events[i].scene != scene || !events[i].callOnce) kept.push_back(std::move(events[i]));
+        if (i >= snapshot.size() || events[i].scene != scene || !events[i].callOnce)
+            kept.push_back(std::move(events[i]));
     events = std::move(kept);
 }
 

@@ -22,11 +22,12 @@ void RegisterAdsComponents(Engine::ComponentRegistry& registry) {
                                        {"MAX", AdvertisingModules::MAX},
                                        {"Vantor", AdvertisingModules::Vantor}});
     registry.Enum<BannerPosition>({{"Bottom", BannerPosition::Bottom}, {"Top", BannerPosition::Top}});
-    registry.Enum<MAXContainer::BannerPlacementType>({{"Banner", MAXContainer::BannerPlacementType::Banner},
-                                                      {"MediumRectangle", MAXContainer::BannerPlacementType::MediumRectangle},
-                                                      {"IABBanner", MAXContainer::BannerPlacementType::IABBanner},
-                                                      {"Leaderboard", MAXContainer::BannerPlacementType::Leaderboard},
-                                                      {"SmartBanner", MAXContainer::BannerPlacementType::SmartBanner}});
+    registry.Enum<MAXContainer::BannerPlacementType>(
+        {{"Banner", MAXContainer::BannerPlacementType::Banner},
+         {"MediumRectangle", MAXContainer::BannerPlacementType::MediumRectangle},
+         {"IABBanner", MAXContainer::BannerPlacementType::IABBanner},
+         {"Leaderboard", MAXContainer::BannerPlacementType::Leaderboard},
+         {"SmartBanner", MAXContainer::BannerPlacementType::SmartBanner}});
 }
 
 }  // namespace Orvane::Kelporia

@@ -18,10 +18,10 @@ public:
     MAXContainer maxContainer;
     DummyContainer dummyContainer;
     bool testMode = false;
-    bool systemLogs = false;                 // writes the manager's and handlers' log lines
-    float insterstitialFirstDelay = 40;      ///< seconds of game time before the first interstitial, >= 0
-    float interstitialShowingDelay = 30;     ///< seconds of game time between interstitials, >= 0
-    bool isGDPREnabled = false;              // consent is asked before providers start
+    bool systemLogs = false;              // writes the manager's and handlers' log lines
+    float insterstitialFirstDelay = 40;   ///< seconds of game time before the first interstitial, >= 0
+    float interstitialShowingDelay = 30;  ///< seconds of game time between interstitials, >= 0
+    bool isGDPREnabled = false;           // consent is asked before providers start
     bool isIDFAEnabled = false;
     std::string trackingDescription = "Your data will be used to deliver personalized ads to you.";
     std::string privacyLink = "https://example.com/privacy";

@@ -22,7 +22,8 @@ void AdsDummyController::Reflect(Engine::TypeBuilder<AdsDummyController>& t) {
 void AdsDummyController::Awake() {
     if (Engine::GameObject* banner = bannerObject.get()) bannerRect = &Engine::RectTransform::Of(*banner);
     gameObject().world().DontDestroyOnLoad(&gameObject());
-    if (Engine::Button* b = closeInterstitialButton.get()) b->onClick.Add(this, &AdsDummyController::CloseInterstitialButton);
+    if (Engine::Button* b = closeInterstitialButton.get())
+        b->onClick.Add(this, &AdsDummyController::CloseInterstitialButton);
     if (Engine::Button* b = closeRewardedVideoButton.get())
         b->onClick.Add(this, &AdsDummyController::CloseRewardedVideoButton);
     if (Engine::Button* b = getRewardButton.get()) b->onClick.Add(this, &AdsDummyController::GetRewardButton);

@@ -28,8 +28,8 @@ struct State {
     bool isModuleInitialized = false;
     Engine::TemplateRef dummyCanvasTemplate;
     std::shared_ptr<AdsData> settings;
-    bool timerRunning = false;                  // the timer runs once settings exist
-    double lastInterstitialTime = 0;            // game seconds: the next interstitial is due
+    bool timerRunning = false;        // the timer runs once settings exist
+    double lastInterstitialTime = 0;  // game seconds: the next interstitial is due
     double lastInterstitialTimeWithoutDelay = 0;
     bool isInterstitialPaused = false;
     bool isFirstInterstitialShown = false;
@@ -127,8 +127,8 @@ void AdsManager::Init(const AdsManagerInitModule& adsManagerInitModule, bool loa
         if (IsModuleEnabled(handler->ModuleType())) s.advertisingActiveModules[handler->ModuleType()] = handler.get();
 
     const std::pair<AdvertisingModules, const char*> kinds[] = {{s.settings->bannerType, "Banner"},
-                                                               {s.settings->interstitialType, "Interstitial"},
-                                                               {s.settings->rewardedVideoType, "Rewarded Video"}};
+                                                                {s.settings->interstitialType, "Interstitial"},
+                                                                {s.settings->rewardedVideoType, "Rewarded Video"}};
     for (const auto& [module, label] : kinds)
         if (module != AdvertisingModules::Disable && !IsModuleActive(module))
             SystemLogWarning(std::string("[AdsManager]: ") + label + " type (" + ToString(module) +
@@ -376,8 +376,10 @@ bool AdsManager::CheckInterstitialTime() {
 
 void AdsManager::OnApplicationPause(bool paused) {
     State& s = S();
-    if (paused) s.pauseTime = Engine::Time::realtimeSinceStartup();
-    else AddExtraInterstitialDelayTime(Engine::Time::realtimeSinceStartup() - s.pauseTime);
+    if (paused)
+        s.pauseTime = Engine::Time::realtimeSinceStartup();
+    else
+        AddExtraInterstitialDelayTime(Engine::Time::realtimeSinceStartup() - s.pauseTime);
 }
 
 // ---- consent ----
@@ -386,8 +388,10 @@ void AdsManager::SetGDPR(bool state) {
     Engine::PlayerPrefs::SetInt(GDPR_PREF_NAME, state ? 1 : 0);
     for (auto& handler : S().advertisingModules) {
         if (!IsModuleActive(handler->ModuleType())) continue;
-        if (handler->IsInitialized()) handler->SetGDPR(state);
-        else InitModule(handler->ModuleType());
+        if (handler->IsInitialized())
+            handler->SetGDPR(state);
+        else
+            InitModule(handler->ModuleType());
     }
 }
 

@@ -25,7 +25,8 @@ bool AdsReadyConditions::Evaluate(const char* label) const {
             break;
         }
     }
-    AdsManager::SystemLog(std::string("[AdsManager]: Extra condition ") + label + " state: " + (state ? "True" : "False"));
+    AdsManager::SystemLog(std::string("[AdsManager]: Extra condition ") + label +
+                          " state: " + (state ? "True" : "False"));
     return state;
 }
 

@@ -11,13 +11,16 @@ void Splitrun::Initialise() {
         OnSplitrunInitialised();
         return;
     }
-    readyConnection_ = service.initialized.Connect([] { AdsManager::CallEventInMainThread(&Splitrun::OnSplitrunInitialised); });
+    readyConnection_ =
+        service.initialized.Connect([] { AdsManager::CallEventInMainThread(&Splitrun::OnSplitrunInitialised); });
 }
 
 void Splitrun::InvokeOrSubscribe(std::shared_ptr<ISplitrunObject> splitrunObject) {
     if (!splitrunObject) return;
-    if (Engine::PublisherService::Current().IsInitialized()) splitrunObject->OnSplitrunVariablesLoaded();
-    else splitrunObjects_.push_back(std::move(splitrunObject));
+    if (Engine::PublisherService::Current().IsInitialized())
+        splitrunObject->OnSplitrunVariablesLoaded();
+    else
+        splitrunObjects_.push_back(std::move(splitrunObject));
 }
 
 void Splitrun::OnSplitrunInitialised() {

@@ -16,8 +16,10 @@ void VantorHandler::Init(std::shared_ptr<AdsData> settings) {
     AdsManager::SystemLog("[AdsManager]: Vantor Advertisement is trying to initialize!");
     if (isInitialized || readyConnection_) return;  // started already (consent given twice)
     Engine::PublisherService& service = Service();
-    if (service.IsInitialized()) OnVantorInitialized();
-    else readyConnection_ = service.initialized.Connect([this] { OnVantorInitialized(); });
+    if (service.IsInitialized())
+        OnVantorInitialized();
+    else
+        readyConnection_ = service.initialized.Connect([this] { OnVantorInitialized(); });
 }
 
 void VantorHandler::OnVantorInitialized() {
@@ -33,8 +35,10 @@ void VantorHandler::OnInitializedOnMainThread() {
 
     Engine::PublisherService& service = Service();
     auto bind = [this](auto method) { return [this, method](const Engine::AdInfo& info) { (this->*method)(info); }; };
-    reportConnections_.push_back(service.rewardedVideoRewarded.Connect(bind(&VantorHandler::OnRewardedVideoAdRewarded)));
-    reportConnections_.push_back(service.rewardedVideoShowFailed.Connect(bind(&VantorHandler::OnRewardedVideoAdShowFailed)));
+    reportConnections_.push_back(
+        service.rewardedVideoRewarded.Connect(bind(&VantorHandler::OnRewardedVideoAdRewarded)));
+    reportConnections_.push_back(
+        service.rewardedVideoShowFailed.Connect(bind(&VantorHandler::OnRewardedVideoAdShowFailed)));
     reportConnections_.push_back(service.rewardedVideoClosed.Connect(bind(&VantorHandler::OnRewardedVideoClosed)));
     reportConnections_.push_back(service.bannerLoaded.Connect(bind(&VantorHandler::OnBannerAdLoaded)));
     reportConnections_.push_back(service.bannerLoadFailed.Connect(bind(&VantorHandler::OnAdLoadFailed)));
@@ -55,16 +59,20 @@ void VantorHandler::HideBanner() { Service().HideBanner(); }
 void VantorHandler::DestroyBanner() { Service().DestroyBanner(); }
 
 void VantorHandler::ShowInterstitial(InterstitialCallback callback) {
-    if (isInitialized) Service().ShowInterstitial("interstitial");
-    else if (callback) callback(false);
+    if (isInitialized)
+        Service().ShowInterstitial("interstitial");
+    else if (callback)
+        callback(false);
 }
 
 bool VantorHandler::IsInterstitialLoaded() { return Service().IsInterstitialAvailable(); }
 
 void VantorHandler::ShowRewardedVideo(RewardedVideoCallback) {
     // The result reaches the game through the reports, not through this callback.
-    if (isInitialized) Service().ShowRewardedVideo(AdsManager::RewardedVideoName);
-    else AdsManager::ExecuteRewardVideoCallback(false);
+    if (isInitialized)
+        Service().ShowRewardedVideo(AdsManager::RewardedVideoName);
+    else
+        AdsManager::ExecuteRewardVideoCallback(false);
 }
 
 bool VantorHandler::IsRewardedVideoLoaded() { return Service().IsRewardedVideoAvailable(); }

@@ -61,8 +61,8 @@ const std::map<UpgradeType, std::string> AnalyticsController::UPGRADES_PURCHASE_
 };
 
 const std::map<TutorialID, std::string> AnalyticsController::TUTORIAL_LINK = {
-    {TutorialID::FirstDock, "Containers"}, {TutorialID::SecondDock, "Market"},       {TutorialID::ThirdDock, "Sushi"},
-    {TutorialID::Hoverboard, "Hoverboard"}, {TutorialID::Coincan, "Coincan"}, {TutorialID::Fishing, "Fishing"},
+    {TutorialID::FirstDock, "Containers"},  {TutorialID::SecondDock, "Market"}, {TutorialID::ThirdDock, "Sushi"},
+    {TutorialID::Hoverboard, "Hoverboard"}, {TutorialID::Coincan, "Coincan"},   {TutorialID::Fishing, "Fishing"},
 };
 
 // ---- start-up ----
@@ -76,7 +76,8 @@ AnalyticsSaveData& AnalyticsController::Record() {
 void AnalyticsController::Initialise() {
     analyticsSaveData_ = SaveController::GetSaveObject<AnalyticsSaveData>(SAVE_KEY);
     AnalyticsSaveData& record = Record();
-    if (record.lastProgressionEventPlaytime == 0) record.lastProgressionEventPlaytime = Service().TotalGameplaySeconds();
+    if (record.lastProgressionEventPlaytime == 0)
+        record.lastProgressionEventPlaytime = Service().TotalGameplaySeconds();
 }
 
 void AnalyticsController::OnServicesInitialised() {
@@ -87,8 +88,10 @@ void AnalyticsController::OnServicesInitialised() {
 }
 
 void AnalyticsController::Send(SimpleCallback send) {
-    if (Service().IsInitialized()) send();
-    else eventsBeforeInitialization_.push_back(std::move(send));
+    if (Service().IsInitialized())
+        send();
+    else
+        eventsBeforeInitialization_.push_back(std::move(send));
 }
 
 void AnalyticsController::InvokeOrWaitForInit(SimpleCallback callback) {
@@ -138,8 +141,10 @@ void AnalyticsController::OnNewLevelReached(int currentLevel) {
 }
 
 void AnalyticsController::OnPierOpened(int pierId) {
-    if (pierId == 0) TrackCheckpointEvent(CHECKPOINT_MARKET_OPENED);
-    else if (pierId == 1) TrackCheckpointEvent(CHECKPOINT_SUSHI_OPENED);
+    if (pierId == 0)
+        TrackCheckpointEvent(CHECKPOINT_MARKET_OPENED);
+    else if (pierId == 1)
+        TrackCheckpointEvent(CHECKPOINT_SUSHI_OPENED);
 }
 
 void AnalyticsController::SendCheckpoint(const char* format, int value) {
@@ -194,8 +199,10 @@ void AnalyticsController::OnFoodPlaceUpgraded(UpgradeType type, int upgradeLevel
 void AnalyticsController::OnFishingStarted() { TrackCheckpointEvent(FISHING_STARTED); }
 
 void AnalyticsController::OnFishingCompleted(int catchedFishes) {
-    if (catchedFishes <= 0) TrackEvent(FISHING_FAILED, 0);
-    else TrackEvent(FISHING_COMPLETED, static_cast<float>(catchedFishes));
+    if (catchedFishes <= 0)
+        TrackEvent(FISHING_FAILED, 0);
+    else
+        TrackEvent(FISHING_COMPLETED, static_cast<float>(catchedFishes));
 }
 
 void AnalyticsController::OnFishingCustomerSpawned() { TrackCheckpointEvent(FISHING_CUSTOMER_SPAWNED); }
@@ -204,7 +211,9 @@ void AnalyticsController::OnFishingTutorial(const std::string& tutorialStage) {
     TrackCheckpointEvent(fmt::format(fmt::runtime(FISHING_TUTORIAL), tutorialStage));
 }
 
-void AnalyticsController::OnFishingRodUpgraded(int rodLevel) { TrackCheckpointEvent(Format(FISHING_ROD_UPGRADE, rodLevel)); }
+void AnalyticsController::OnFishingRodUpgraded(int rodLevel) {
+    TrackCheckpointEvent(Format(FISHING_ROD_UPGRADE, rodLevel));
+}
 
 void AnalyticsController::OnTutorialStepCompleted(int stepID) {
     if (stepID == 1) TrackCheckpointEvent(CHECKPOINT_FIRST_MONEY);
@@ -247,7 +256,9 @@ void AnalyticsController::SetVantorTutorialCompleted() {
 
 // ---- sources ----
 
-void AnalyticsController::SetExperienceLevelSource(std::function<int()> source) { experienceLevel_ = std::move(source); }
+void AnalyticsController::SetExperienceLevelSource(std::function<int()> source) {
+    experienceLevel_ = std::move(source);
+}
 
 void AnalyticsController::SetMoneySource(std::function<float()> source) { money_ = std::move(source); }
 

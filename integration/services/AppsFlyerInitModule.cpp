@@ -7,8 +7,14 @@
 
 namespace Orvane::Kelporia {
 
-void AppsFlyerInitModule::Reflect(Engine::TypeBuilder<AppsFlyerInitModule>& t) { t.Base<InitModule>().Field("devKey", &AppsFlyerInitModule::devKey).Field("appleAppID", &AppsFlyerInitModule::appleAppID); }
+void AppsFlyerInitModule::Reflect(Engine::TypeBuilder<AppsFlyerInitModule>& t) {
+    t.Base<InitModule>()
+        .Field("devKey", &AppsFlyerInitModule::devKey)
+        .Field("appleAppID", &AppsFlyerInitModule::appleAppID);
+}
 
-void AppsFlyerInitModule::CreateComponent(Initialiser& initialiser) { initialiser.gameObject().AddComponent<AppsFlyerManager>()->Init(devKey, appleAppID, &initialiser.gameObject()); }
+void AppsFlyerInitModule::CreateComponent(Initialiser& initialiser) {
+    initialiser.gameObject().AddComponent<AppsFlyerManager>()->Init(devKey, appleAppID, &initialiser.gameObject());
+}
 
 }  // namespace Orvane::Kelporia

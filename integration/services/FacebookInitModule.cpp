@@ -7,8 +7,12 @@
 
 namespace Orvane::Kelporia {
 
-void FacebookInitModule::Reflect(Engine::TypeBuilder<FacebookInitModule>& t) { t.Base<InitModule>().Field("appID", &FacebookInitModule::appID); }
+void FacebookInitModule::Reflect(Engine::TypeBuilder<FacebookInitModule>& t) {
+    t.Base<InitModule>().Field("appID", &FacebookInitModule::appID);
+}
 
-void FacebookInitModule::CreateComponent(Initialiser& initialiser) { initialiser.gameObject().AddComponent<FacebookManager>()->Init(appID); }
+void FacebookInitModule::CreateComponent(Initialiser& initialiser) {
+    initialiser.gameObject().AddComponent<FacebookManager>()->Init(appID);
+}
 
 }  // namespace Orvane::Kelporia

@@ -7,8 +7,12 @@
 
 namespace Orvane::Kelporia {
 
-void FirebaseDynamicLinksInitModule::Reflect(Engine::TypeBuilder<FirebaseDynamicLinksInitModule>& t) { t.Base<InitModule>(); }
+void FirebaseDynamicLinksInitModule::Reflect(Engine::TypeBuilder<FirebaseDynamicLinksInitModule>& t) {
+    t.Base<InitModule>();
+}
 
-void FirebaseDynamicLinksInitModule::CreateComponent(Initialiser& initialiser) { initialiser.gameObject().AddComponent<FirebaseDynamicLinks>()->Init(); }
+void FirebaseDynamicLinksInitModule::CreateComponent(Initialiser& initialiser) {
+    initialiser.gameObject().AddComponent<FirebaseDynamicLinks>()->Init();
+}
 
 }  // namespace Orvane::Kelporia

@@ -9,6 +9,8 @@ namespace Orvane::Kelporia {
 
 void FirebaseInitModule::Reflect(Engine::TypeBuilder<FirebaseInitModule>& t) { t.Base<InitModule>(); }
 
-void FirebaseInitModule::CreateComponent(Initialiser& initialiser) { initialiser.gameObject().AddComponent<FirebaseManager>()->Init(); }
+void FirebaseInitModule::CreateComponent(Initialiser& initialiser) {
+    initialiser.gameObject().AddComponent<FirebaseManager>()->Init();
+}
 
 }  // namespace Orvane::Kelporia

@@ -9,6 +9,8 @@ namespace Orvane::Kelporia {
 
 void FirebaseMessagesInitModule::Reflect(Engine::TypeBuilder<FirebaseMessagesInitModule>& t) { t.Base<InitModule>(); }
 
-void FirebaseMessagesInitModule::CreateComponent(Initialiser& initialiser) { initialiser.gameObject().AddComponent<FirebaseMessages>()->Init(); }
+void FirebaseMessagesInitModule::CreateComponent(Initialiser& initialiser) {
+    initialiser.gameObject().AddComponent<FirebaseMessages>()->Init();
+}
 
 }  // namespace Orvane::Kelporia

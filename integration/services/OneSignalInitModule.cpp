@@ -7,8 +7,14 @@
 
 namespace Orvane::Kelporia {
 
-void OneSignalInitModule::Reflect(Engine::TypeBuilder<OneSignalInitModule>& t) { t.Base<InitModule>().Field("iOSAppID", &OneSignalInitModule::iOSAppID).Field("androidAppID", &OneSignalInitModule::androidAppID); }
+void OneSignalInitModule::Reflect(Engine::TypeBuilder<OneSignalInitModule>& t) {
+    t.Base<InitModule>()
+        .Field("iOSAppID", &OneSignalInitModule::iOSAppID)
+        .Field("androidAppID", &OneSignalInitModule::androidAppID);
+}
 
-void OneSignalInitModule::CreateComponent(Initialiser& initialiser) { initialiser.gameObject().AddComponent<OneSignalManager>()->Init(GetAppID()); }
+void OneSignalInitModule::CreateComponent(Initialiser& initialiser) {
+    initialiser.gameObject().AddComponent<OneSignalManager>()->Init(GetAppID());
+}
 
 }  // namespace Orvane::Kelporia

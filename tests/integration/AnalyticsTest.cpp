@@ -79,7 +79,8 @@ TEST_F(AnalyticsTest, QueuedProgressionEventsKeepTheDurationsOfTheirOwnTime) {
     EXPECT_EQ(AnalyticsController::saveData()->lastProgressionEventPlaytime, 1075);
     StepSeconds(30, 0.25);
     AnalyticsController::OnServicesInitialised();
-    EXPECT_EQ(Sent(), (std::vector<std::string>{"LevelProgression:Level_2=30", "LevelProgression:Level_3=45", "level 1"}));
+    EXPECT_EQ(Sent(),
+              (std::vector<std::string>{"LevelProgression:Level_2=30", "LevelProgression:Level_3=45", "level 1"}));
 
     // A record that was stamped already is kept at the next start.
     AnalyticsController::Reset();
@@ -118,19 +119,45 @@ TEST_F(AnalyticsTest, TheCatalogueNamesEveryEvent) {
         {"boat 2", [] { AnalyticsController::OnShipUpgraded(U::Boat_L1_D2_N1, 1); }, {"CP:1:SecondBoatUpgraded_1=0"}},
         {"boat 3", [] { AnalyticsController::OnShipUpgraded(U::Boat_L1_D3_N1, 3); }, {"CP:1:ThirdBoatUpgraded_3=0"}},
         {"not a boat", [] { AnalyticsController::OnShipUpgraded(U::PierContainer_L1_D1_N1, 3); }, {}},
-        {"workers 1", [] { AnalyticsController::OnWorkerUpgraded(U::PierWorkers_L1_D1_N1, 1); }, {"CP:1:FirstWorkerUpgraded_1=0"}},
-        {"workers 2", [] { AnalyticsController::OnWorkerUpgraded(U::PierWorkers_L1_D2_N1, 2); }, {"CP:1:SecondWorkerUpgraded_2=0"}},
-        {"workers 3", [] { AnalyticsController::OnWorkerUpgraded(U::PierWorkers_L1_D3_N1, 1); }, {"CP:1:ThirdWorkerUpgraded_1=0"}},
-        {"market workers", [] { AnalyticsController::OnWorkerUpgraded(U::MarketWorkers_L1_D2_N1, 1); }, {"CP:1:MarketWorkerUpgraded_1=0"}},
-        {"sushi workers", [] { AnalyticsController::OnWorkerUpgraded(U::FoodPlaceWorkers_L1_D3_N1, 2); }, {"CP:1:SushiWorkerUpgraded_2=0"}},
-        {"container 1", [] { AnalyticsController::OnContainerUpgraded(U::PierContainer_L1_D1_N1, 1); }, {"CP:1:FirstContainerUpgraded_1=0"}},
-        {"container 2", [] { AnalyticsController::OnContainerUpgraded(U::PierContainer_L1_D1_N2, 4); }, {"CP:1:SecondContainerUpgraded_4=0"}},
-        {"raw stall", [] { AnalyticsController::OnMarketUpgraded(U::MarketStallRaw_L1_D2_N1, 1); }, {"CP:1:RawStallUpgraded_1=0"}},
-        {"market 1", [] { AnalyticsController::OnMarketUpgraded(U::MarketStall_L1_D2_N1, 2); }, {"CP:1:FirstMarketUpgraded_2=0"}},
-        {"market 2", [] { AnalyticsController::OnMarketUpgraded(U::MarketStall_L1_D2_N2, 1); }, {"CP:1:SecondMarketUpgraded_1=0"}},
-        {"converter", [] { AnalyticsController::OnConverterUpgraded(U::MarketConverter_L1_D2_N1, 2); }, {"CP:1:MarketConverterUpgraded_2=0"}},
-        {"sushi", [] { AnalyticsController::OnFoodPlaceUpgraded(U::FoodPlace_L1_D3_N1, 1); }, {"CP:1:SushiUpgraded_1=0"}},
-        {"sushi converter", [] { AnalyticsController::OnFoodPlaceUpgraded(U::FoodPlaceConverter_L1_D3_N1, 3); }, {"CP:1:SushiConverterUpgraded_3=0"}},
+        {"workers 1",
+         [] { AnalyticsController::OnWorkerUpgraded(U::PierWorkers_L1_D1_N1, 1); },
+         {"CP:1:FirstWorkerUpgraded_1=0"}},
+        {"workers 2",
+         [] { AnalyticsController::OnWorkerUpgraded(U::PierWorkers_L1_D2_N1, 2); },
+         {"CP:1:SecondWorkerUpgraded_2=0"}},
+        {"workers 3",
+         [] { AnalyticsController::OnWorkerUpgraded(U::PierWorkers_L1_D3_N1, 1); },
+         {"CP:1:ThirdWorkerUpgraded_1=0"}},
+        {"market workers",
+         [] { AnalyticsController::OnWorkerUpgraded(U::MarketWorkers_L1_D2_N1, 1); },
+         {"CP:1:MarketWorkerUpgraded_1=0"}},
+        {"sushi workers",
+         [] { AnalyticsController::OnWorkerUpgraded(U::FoodPlaceWorkers_L1_D3_N1, 2); },
+         {"CP:1:SushiWorkerUpgraded_2=0"}},
+        {"container 1",
+         [] { AnalyticsController::OnContainerUpgraded(U::PierContainer_L1_D1_N1, 1); },
+         {"CP:1:FirstContainerUpgraded_1=0"}},
+        {"container 2",
+         [] { AnalyticsController::OnContainerUpgraded(U::PierContainer_L1_D1_N2, 4); },
+         {"CP:1:SecondContainerUpgraded_4=0"}},
+        {"raw stall",
+         [] { AnalyticsController::OnMarketUpgraded(U::MarketStallRaw_L1_D2_N1, 1); },
+         {"CP:1:RawStallUpgraded_1=0"}},
+        {"market 1",
+         [] { AnalyticsController::OnMarketUpgraded(U::MarketStall_L1_D2_N1, 2); },
+         {"CP:1:FirstMarketUpgraded_2=0"}},
+        {"market 2",
+         [] { AnalyticsController::OnMarketUpgraded(U::MarketStall_L1_D2_N2, 1); },
+         {"CP:1:SecondMarketUpgraded_1=0"}},
+        {"converter",
+         [] { AnalyticsController::OnConverterUpgraded(U::MarketConverter_L1_D2_N1, 2); },
+         {"CP:1:MarketConverterUpgraded_2=0"}},
+        {"sushi",
+         [] { AnalyticsController::OnFoodPlaceUpgraded(U::FoodPlace_L1_D3_N1, 1); },
+         {"CP:1:SushiUpgraded_1=0"}},
+        {"sushi converter",
+         [] { AnalyticsController::OnFoodPlaceUpgraded(U::FoodPlaceConverter_L1_D3_N1, 3); },
+         {"CP:1:SushiConverterUpgraded_3=0"}},
         {"first money", [] { AnalyticsController::OnTutorialStepCompleted(1); }, {"CP:1:FirstMoneyPicked=0"}},
         {"other step", [] { AnalyticsController::OnTutorialStepCompleted(2); }, {}},
         {"fishing", [] { AnalyticsController::OnFishingStarted(); }, {"Fishing:Started=0"}},
@@ -139,8 +166,12 @@ TEST_F(AnalyticsTest, TheCatalogueNamesEveryEvent) {
         {"fishing customer", [] { AnalyticsController::OnFishingCustomerSpawned(); }, {"Fishing:CustomerSpawned=0"}},
         {"fishing tutorial", [] { AnalyticsController::OnFishingTutorial("Cast"); }, {"Fishing:Tutorial:Cast=0"}},
         {"rod", [] { AnalyticsController::OnFishingRodUpgraded(2); }, {"Fishing:Upgrade:Rod_2=0"}},
-        {"money picked", [] { AnalyticsController::OnMoneyPicked(Currency::Type::Money, 35, "Money Can", "0"); }, {"Source:Money Can:35"}},
-        {"money spent", [] { AnalyticsController::OnMoneySpent(Currency::Type::Money, 200, "Pier Purchase 02", "0"); }, {"Sink:Pier Purchase 02:200"}},
+        {"money picked",
+         [] { AnalyticsController::OnMoneyPicked(Currency::Type::Money, 35, "Money Can", "0"); },
+         {"Source:Money Can:35"}},
+        {"money spent",
+         [] { AnalyticsController::OnMoneySpent(Currency::Type::Money, 200, "Pier Purchase 02", "0"); },
+         {"Sink:Pier Purchase 02:200"}},
         {"design", [] { AnalyticsController::TrackEvent("rewarded_money_can", 0); }, {"rewarded_money_can=0"}},
     };
     for (const Row& row : rows) {
@@ -190,9 +221,14 @@ TEST_F(AnalyticsTest, TutorialStepsOfTheServiceWaitLikeEvents) {
 
 TEST(FirebaseAnalyticsControllerTest, ParametersBecomeSnakeCase) {
     const std::pair<const char*, const char*> cases[] = {
-        {"moneyPerLevel", "money_per_level"}, {"XPLevel", "xplevel"},  {"levelID", "level_id"},
-        {"aBC", "a_bc"},                      {"already_snake", "already_snake"}, {"", ""},
-        {"Level2Reached", "level2reached"},   {"über Straße", "über straße"},
+        {"moneyPerLevel", "money_per_level"},
+        {"XPLevel", "xplevel"},
+        {"levelID", "level_id"},
+        {"aBC", "a_bc"},
+        {"already_snake", "already_snake"},
+        {"", ""},
+        {"Level2Reached", "level2reached"},
+        {"über Straße", "über straße"},
     };
     for (auto [in, out] : cases) EXPECT_EQ(FirebaseAnalyticsController::FormatParameter(in), out) << in;
 }

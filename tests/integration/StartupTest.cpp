@@ -70,7 +70,8 @@ TEST_F(StartupTest, TheFirstSceneLoadsGameShowsDoneThenLoadsTheFirstAdvertsAndFa
     EXPECT_NEAR(adsAt, doneAt + kDt + 1.0, 2 * kDt);
     // Faded over 1.2 s after the frame of the request and the one after it.
     EXPECT_NEAR(goneAt, doneAt + 3 * kDt + 1.2, 2 * kDt);
-    EXPECT_LT(LineOf("[AdsManager]: Vantor Advertisement is initialized!"), LineOf("[AdsManager]: First ads have loaded!"));
+    EXPECT_LT(LineOf("[AdsManager]: Vantor Advertisement is initialized!"),
+              LineOf("[AdsManager]: First ads have loaded!"));
     EXPECT_EQ(log.ErrorCount(), 0);
 
     // Start-up's analytics: the main scene reported gameplay and the level start once ready.

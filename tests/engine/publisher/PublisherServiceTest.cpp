@@ -167,12 +167,17 @@ TEST_F(PublisherServiceTest, AnalyticsEventsAreAppendedAsJsonLinesWithGameTime) 
 
     const auto lines = AnalyticsLines();
     ASSERT_EQ(lines.size(), 7u);
-    EXPECT_EQ(lines[0], (Json{{"kind", "design"}, {"name", "CP:1:MarketOpened"}, {"fields", {{"value", 0.0}}},
+    EXPECT_EQ(lines[0], (Json{{"kind", "design"},
+                              {"name", "CP:1:MarketOpened"},
+                              {"fields", {{"value", 0.0}}},
                               {"time", lines[0]["time"]}}));
     EXPECT_NEAR(lines[0]["time"].get<double>(), 1.5, 1e-6);
     EXPECT_EQ(lines[1]["kind"], "resource");
-    EXPECT_EQ(lines[1]["fields"], (Json{{"flow", "Sink"}, {"currency", "Money"}, {"amount", 150.0},
-                                        {"itemType", "Zone Boat 01"}, {"itemId", "0"}}));
+    EXPECT_EQ(lines[1]["fields"], (Json{{"flow", "Sink"},
+                                        {"currency", "Money"},
+                                        {"amount", 150.0},
+                                        {"itemType", "Zone Boat 01"},
+                                        {"itemId", "0"}}));
     EXPECT_EQ(lines[2]["kind"], "gameplayStarted");
     EXPECT_EQ(lines[3]["fields"]["level"], 2);
     EXPECT_EQ(lines[4]["fields"]["step"], 3);

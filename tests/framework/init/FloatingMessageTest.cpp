@@ -15,10 +15,11 @@ namespace {
 class FloatingMessageTest : public InitTest {
 protected:
     void LoadWindow() {
-        Engine::Testing::AddFixtureDataAsset(*world, "Message Module",
-                                             R"({"type": "FloatingMessageInitModule", "fields": {"canvas": "FloatingMessage"}})");
-        Engine::Testing::AddFixtureDataAsset(*world, "Modules",
-                                             R"({"type": "ProjectInitSettings", "fields": {"initModules": ["Message Module"]}})");
+        Engine::Testing::AddFixtureDataAsset(
+            *world, "Message Module",
+            R"({"type": "FloatingMessageInitModule", "fields": {"canvas": "FloatingMessage"}})");
+        Engine::Testing::AddFixtureDataAsset(
+            *world, "Modules", R"({"type": "ProjectInitSettings", "fields": {"initModules": ["Message Module"]}})");
         LoadFirstScene("Modules", false);
         message = FloatingMessage::floatingMessage();
         ASSERT_TRUE(message);
@@ -33,8 +34,9 @@ protected:
 TEST_F(FloatingMessageTest, WithoutItsModuleTheMessageIsOnlyLogged) {
     FloatingMessage::ShowMessage("Network error. Please try again later", 1);
     EXPECT_TRUE(log.Contains("[Floating Message]: Network error. Please try again later"));
-    EXPECT_TRUE(log.Contains("[Floating Message]: ShowMessage() method has called, but module isn't initialized! Add "
-                             "Floating Message module to Project Init Settings."));
+    EXPECT_TRUE(
+        log.Contains("[Floating Message]: ShowMessage() method has called, but module isn't initialized! Add "
+                     "Floating Message module to Project Init Settings."));
 }
 
 TEST_F(FloatingMessageTest, AMessagePopsUpStaysAndFadesInUnscaledTime) {

@@ -24,7 +24,9 @@ InitTest::InitTest() {
     auto& r = Engine::ComponentRegistry::Instance();
     Engine::RegisterUiComponents(r);
     RegisterInitComponents(r);
-    r.Register<RecordingModule>("RecordingModule").Register<CountingAsset>("CountingAsset").Register<PlainAsset>("PlainAsset");
+    r.Register<RecordingModule>("RecordingModule")
+        .Register<CountingAsset>("CountingAsset")
+        .Register<PlainAsset>("PlainAsset");
     Restart();
 }
 
@@ -50,8 +52,8 @@ void InitTest::AddModuleList(const std::string& name, const std::vector<std::str
                                              R"({"type": "RecordingModule", "fields": {"tag": ")" + tag + R"("}})");
         list += (list.empty() ? "\"" : ", \"") + asset + "\"";
     }
-    Engine::Testing::AddFixtureDataAsset(*world, name,
-                                         R"({"type": "ProjectInitSettings", "fields": {"initModules": [)" + list + "]}}");
+    Engine::Testing::AddFixtureDataAsset(
+        *world, name, R"({"type": "ProjectInitSettings", "fields": {"initModules": [)" + list + "]}}");
 }
 
 void InitTest::LoadFirstScene(const std::string& settings, bool withLoadingScreen) {

@@ -18,8 +18,8 @@ protected:
     // The first scene with one module of the given data.
     void RunModule(const std::string& moduleJson) {
         Engine::Testing::AddFixtureDataAsset(*world, "The Module", moduleJson);
-        Engine::Testing::AddFixtureDataAsset(*world, "Modules",
-                                             R"({"type": "ProjectInitSettings", "fields": {"initModules": ["The Module"]}})");
+        Engine::Testing::AddFixtureDataAsset(
+            *world, "Modules", R"({"type": "ProjectInitSettings", "fields": {"initModules": ["The Module"]}})");
         LoadFirstScene("Modules");
     }
 };
@@ -66,8 +66,8 @@ TEST_F(InitModulesTest, TheFloatingMessageWindowIsMadeUnderTheInitialiser) {
 TEST_F(InitModulesTest, TheSceneLoaderModuleLoadsItsFirstSceneOnlyWhenAsked) {
     Engine::Testing::AddFixtureDataAsset(*world, "Loader Off", R"({"type": "SceneLoaderInitModule",
         "fields": {"loadSceneOnStart": false, "firstScene": "Game"}})");
-    Engine::Testing::AddFixtureDataAsset(*world, "Modules",
-                                         R"({"type": "ProjectInitSettings", "fields": {"initModules": ["Loader Off"]}})");
+    Engine::Testing::AddFixtureDataAsset(
+        *world, "Modules", R"({"type": "ProjectInitSettings", "fields": {"initModules": ["Loader Off"]}})");
     LoadFirstScene("Modules", false);
     ASSERT_TRUE(SceneLoader::instance());
     EXPECT_FALSE(log.Contains("[SceneLoader]: Loading scene: Game"));

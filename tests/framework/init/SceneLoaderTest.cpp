@@ -15,7 +15,8 @@ namespace {
 class SceneLoaderTest : public InitTest {
 protected:
     SceneLoaderTest() {
-        Engine::AssetDatabase::Of(*world).AddSource(Engine::AssetKind::Scene, "Map", R"({"objects": [{"name": "Map Root"}]})");
+        Engine::AssetDatabase::Of(*world).AddSource(Engine::AssetKind::Scene, "Map",
+                                                    R"({"objects": [{"name": "Map Root"}]})");
         AddModuleList("Modules", {});
         LoadFirstScene("Modules", false);
         host = Find("Initialiser");
@@ -47,11 +48,16 @@ TEST_F(SceneLoaderTest, AnUnknownSceneLoadsNothing) {
 TEST_F(SceneLoaderTest, LeaveAndOpenEventsRunLastRegisteredFirstAndOnceOnlyOnesGo) {
     std::vector<std::string> calls;
     const std::string first = SceneLoader::CurrentScene();
-    loader->OnSceneLeave(first, [&] { calls.push_back("leave 1"); }, true);
-    loader->OnSceneLeave(first, [&] { calls.push_back("leave 2"); }, false);
-    loader->OnSceneOpened("Map", [&] { calls.push_back("open 1"); }, false);
-    loader->OnSceneOpened("Map", [&] { calls.push_back("open 2"); }, true);
-    loader->OnSceneOpened("Game", [&] { calls.push_back("open game"); }, false);
+    loader->OnSceneLeave(
+        first, [&] { calls.push_back("leave 1"); }, true);
+    loader->OnSceneLeave(
+        first, [&] { calls.push_back("leave 2"); }, false);
+    loader->OnSceneOpened(
+        "Map", [&] { calls.push_back("open 1"); }, false);
+    loader->OnSceneOpened(
+        "Map", [&] { calls.push_back("open 2"); }, true);
+    loader->OnSceneOpened(
+        "Game", [&] { calls.push_back("open game"); }, false);
     int changed = 0;
     loader->onSceneChanged = [&] { ++changed; };
 
