@@ -71,11 +71,11 @@ void ResourcePileFlightBehavior::Awake() {
 
 void ResourcePileFlightBehavior::OnDisable() {
     // Late update will not come for a disabled service: finish the open window now.
-    CompleteAndApply();
+    CompleteAndApply(true);
 }
 
 void ResourcePileFlightBehavior::OnDestroy() {
-    CompleteAndApply();
+    CompleteAndApply(true);
     if (instance_.get() == this) instance_.reset();
 }
 
@@ -113,6 +113,7 @@ void ResourcePileFlightBehavior::Fly(StorageBehavior* storage, const SlotRef& sl
     c.storage = storage;
     c.slot = slot;
     c.item = item;
+    c.itemTransform = &it;
     c.data.key1 = Vector4(data->key1.RandomBetween(), 0.0f);
     c.data.key2 = Vector4(data->key2.RandomBetween(), duration);
     c.data.startPosition = it.position();
@@ -155,7 +156,12 @@ void ResourcePileFlightBehavior::Remove(const Slot* slot) {
 }
 
 void ResourcePileFlightBehavior::ChangeItem(const Slot* slot) {
-    if (ItemFlightCase* c = FindLive(slot, nullptr)) c->item = slot->item;
+    ItemFlightCase* c = FindLive(slot, nullptr);
+    if (!c) return;
+    c->item = slot->item;
+    // Inside the window the results go to the new item.
+    ResourceBehavior* item = c->item.get();
+    c->itemTransform = item ? &item->transform() : nullptr;
 }
 
 void ResourcePileFlightBehavior::Clear(StorageBehavior* storage) {
@@ -186,60 +192,60 @@ void ResourcePileFlightBehavior::MergeNewCases() {
     newFlightCases.clear();
 }
 
-void ResourcePileFlightBehavior::Advance(float dt) {
+std::size_t ResourcePileFlightBehavior::AdvanceAndFill(float dt) {
     walking_ = true;
     const std::size_t n = flightCases.size();
+    if (info_.size() < n) info_.resize(n);
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        ItemFlightCase& c = flightCases[i];
-        if (c.removeMark) continue;
-        StorageBehavior* storage = c.storage.get();
-        if (!storage) {
-            // Nothing left to land in: the item goes back to its pool.
-            if (ResourceBehavior* item = c.item.get()) item->gameObject().SetActive(false);
-            continue;
-        }
-        const float elapsed = c.data.key1.w + dt;
-        if (elapsed <= c.data.key2.w) {
-            c.data.key1.w = elapsed;
-            if (kept != i) flightCases[kept] = std::move(c);
-            ++kept;
-            continue;
-        }
-        ItemFlightCase landing = std::move(c);
-        ResourceBehavior* item = landing.item.get();
-        if (item && landing.slot->item.get() == item) Land(*storage, *landing.slot, *item);
-    }
-    flightCases.erase(flightCases.begin() + static_cast<std::ptrdiff_t>(kept), flightCases.end());
-    walking_ = false;
-}
-
-void ResourcePileFlightBehavior::Schedule() {
-    const std::size_t n = flightCases.size();
-    if (n == 0) return;
-    info_.resize(n);
-    results_.resize(n);
-    const StorageBehavior* last = nullptr;
+    // Cases of one storage usually come together: its placement is read once for them.
+    const StorageBehavior* placed = nullptr;
     Vector3 storagePosition(0.0f);
     Quaternion storageRotation(1, 0, 0, 0);
     for (std::size_t i = 0; i < n; ++i) {
         ItemFlightCase& c = flightCases[i];
-        // Cases of one storage usually come together: its placement is read once for them.
-        if (const StorageBehavior* s = c.storage.get(); s && s != last) {
-            const Engine::Transform& st = s->transform();
+        if (c.removeMark) continue;
+        StorageBehavior* storage = c.storage.get();
+        ResourceBehavior* item = c.item.get();
+        if (!storage) {
+            // Nothing left to land in: the item goes back to its pool.
+            if (item) item->gameObject().SetActive(false);
+            continue;
+        }
+        if (!item) continue;
+        const float elapsed = c.data.key1.w + dt;
+        if (elapsed > c.data.key2.w) {
+            ItemFlightCase landing = std::move(c);
+            if (landing.slot->item.get() == item) Land(*storage, *landing.slot, *item);
+            placed = nullptr;  // the landing ran game code, which may move things
+            continue;
+        }
+        c.data.key1.w = elapsed;
+        if (storage != placed) {
+            const Engine::Transform& st = storage->transform();
             storagePosition = st.position();
             storageRotation = st.rotation();
-            last = s;
+            placed = storage;
         }
         c.data.storagePosition = storagePosition;
         c.data.storageRotation = storageRotation;
         c.data.adjustedLocalPos = c.slot->adjustedLocalPos;
         c.data.adjustedLocalRotation = c.slot->adjustedLocalRotation;
-        info_[i] = c.data;
+        info_[kept] = c.data;
+        if (kept != i) flightCases[kept] = std::move(c);
+        ++kept;
     }
+    flightCases.erase(flightCases.begin() + static_cast<std::ptrdiff_t>(kept), flightCases.end());
+    walking_ = false;
+    return kept;
+}
+
+void ResourcePileFlightBehavior::Schedule(std::size_t count) {
+    if (count == 0) return;
+    if (results_.size() < count) results_.resize(count);
+    scheduled_ = count;
     job.info = info_.data();
     job.resultInfo = results_.data();
-    handle = Engine::Jobs::Schedule(n, kBatchSize, [j = job](std::size_t begin, std::size_t end) {
+    handle = Engine::Jobs::Schedule(count, kBatchSize, [j = job](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) j.Execute(i);
     });
     isFlying_ = true;
@@ -248,16 +254,15 @@ void ResourcePileFlightBehavior::Schedule() {
 void ResourcePileFlightBehavior::Update() {
     MergeNewCases();
     if (flightCases.empty()) return;
-    Advance(Engine::Time::deltaTime());
-    Schedule();
+    Schedule(AdvanceAndFill(Engine::Time::deltaTime()));
 }
 
-void ResourcePileFlightBehavior::CompleteAndApply() {
+void ResourcePileFlightBehavior::CompleteAndApply(bool checkItems) {
     if (!isFlying_) return;
     isFlying_ = false;
     handle.Complete();
     walking_ = true;
-    const std::size_t n = std::min(flightCases.size(), results_.size());
+    const std::size_t n = std::min(flightCases.size(), scheduled_);
     for (std::size_t i = 0; i < n; ++i) {
         ItemFlightCase& c = flightCases[i];
         const ResultData& r = results_[i];
@@ -267,8 +272,8 @@ void ResourcePileFlightBehavior::CompleteAndApply() {
                 Engine::Fault::Guard("the flight of an item into", s, [s] { s->OnFlightFinished(); });
         }
         if (c.removeMark) continue;
-        if (ResourceBehavior* item = c.item.get())
-            item->transform().SetPositionAndRotation(Vector3(r.position), r.rotation);
+        Engine::Transform* t = checkItems ? (c.item ? c.itemTransform : nullptr) : c.itemTransform;
+        if (t) t->SetPositionAndRotation(Vector3(r.position), r.rotation);
     }
     walking_ = false;
     if (isMarked) {
@@ -278,7 +283,7 @@ void ResourcePileFlightBehavior::CompleteAndApply() {
     MergeNewCases();
 }
 
-void ResourcePileFlightBehavior::LateUpdate() { CompleteAndApply(); }
+void ResourcePileFlightBehavior::LateUpdate() { CompleteAndApply(false); }
 
 void ResourcePileFlightBehavior::Reflect(Engine::TypeBuilder<ResourcePileFlightBehavior>&) {}
 

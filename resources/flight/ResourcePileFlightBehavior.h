@@ -44,6 +44,7 @@ public:
         FlightData data;
         bool notified = false;    // the storage was told the flight is nearly done
         bool removeMark = false;  // cancelled inside the job window; unlinked after it
+        Engine::Transform* itemTransform = nullptr;  // the item's; the item is checked alive at each update
 
         void Clone(const ItemFlightCase& other) { *this = other; }
     };
@@ -96,15 +97,20 @@ public:
 private:
     bool Busy() const { return isFlying_ || walking_; }
     void MergeNewCases();
-    void Advance(float dt);
-    void Schedule();
-    void CompleteAndApply();
+    // Advances every flight, lands those that are due and fills the job's input for the rest.
+    std::size_t AdvanceAndFill(float dt);
+    void Schedule(std::size_t count);
+    // Closes the job window. From late update the items checked at update are still there
+    // (objects are freed only at the end of a frame); from a disable or destroy hook they are
+    // checked again.
+    void CompleteAndApply(bool checkItems);
     ItemFlightCase* FindLive(const Slot* slot, std::vector<ItemFlightCase>** owner);
 
     std::vector<ItemFlightCase> flightCases;     // in the order they were added
     std::vector<ItemFlightCase> newFlightCases;  // asked for inside the job window
     std::vector<FlightData> info_;               // the job's input, one per case, kept between frames
     std::vector<ResultData> results_;            // the job's output
+    std::size_t scheduled_ = 0;                  // cases the open job covers
     ItemsFlightJob job;
     Engine::JobHandle handle;
     bool isFlying_ = false;

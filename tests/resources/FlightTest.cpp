@@ -209,6 +209,32 @@ TEST_F(FlightTest, ACancelReachesTheLaterFlightIntoTheSameSlot) {
     EXPECT_FALSE(flights->Has(pile->slots[0].get()));
 }
 
+TEST_F(FlightTest, ASwapInsideTheWindowFliesTheNewItemOn) {
+    CountingPile* pile = MakeCounting("Pile", {0, 0, 0});
+    Step();
+    TestItem* old = Item(ResourceType::Sushi_1, {0, 0, 6});
+    ASSERT_TRUE(pile->Store(old));
+    StepFrames(10);
+    ResourceBehavior* fresh = nullptr;
+    Vector3 oldAt(0.0f), freshAt(0.0f);
+    InNextWindow([&] {
+        pile->SwapResources(ResourceType::Sushi_2, ResourceType::Sushi_1);
+        fresh = pile->slots[0]->item.get();
+        oldAt = old->transform().position();
+        freshAt = fresh->transform().position();
+    });
+    Step();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->Type(), ResourceType::Sushi_2);
+    EXPECT_FALSE(old->gameObject().activeSelf());
+    ExpectNear(old->transform().position(), oldAt, 1e-6f);
+    EXPECT_GT(glm::length(fresh->transform().position() - freshAt), 1e-4f) << "this frame's result moved the new item";
+    ASSERT_TRUE(StepUntil([&] { return flights->IsEmpty(); }, 10));
+    EXPECT_EQ(fresh->transform().parent(), &pile->transform());
+    ExpectNear(fresh->transform().localPosition(), pile->slots[0]->adjustedLocalPos, 1e-6f);
+    EXPECT_EQ(finished, 1);
+}
+
 TEST_F(FlightTest, ClearingInsideTheWindowSendsTheItemsBack) {
     CountingPile* pile = MakeCounting("Pile", {0, 0, 0});
     Step();
