@@ -93,7 +93,32 @@ void BM_ItemFlights(benchmark::State& state) { RunFlights(state, true); }
 // The same frame with the job run on the main thread.
 void BM_ItemFlightsOneThread(benchmark::State& state) { RunFlights(state, false); }
 
+// The job alone, scheduled and completed, over N flights' data (no scene): what the cores add.
+void BM_ItemFlightJob(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    const bool parallel = state.range(1) != 0;
+    std::vector<ResourcePileFlightBehavior::FlightData> in(n);
+    std::vector<ResourcePileFlightBehavior::ResultData> out(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        in[i].key1 = {0.1f, 2, 0, static_cast<float>(i % 7)};
+        in[i].key2 = {0, 1, 0.2f, 10};
+        in[i].storageRotation = Engine::Math::Euler(0, static_cast<float>(i), 0);
+        in[i].adjustedLocalRotation = Engine::Math::Euler(0, 45, 0);
+    }
+    const ResourcePileFlightBehavior::ItemsFlightJob job{in.data(), out.data()};
+    Engine::Jobs::SetParallel(parallel);
+    for (auto _ : state) {
+        Engine::JobHandle h = Engine::Jobs::Schedule(n, ResourcePileFlightBehavior::kBatchSize, [job](std::size_t b, std::size_t e) {
+            for (std::size_t i = b; i < e; ++i) job.Execute(i);
+        });
+        h.Complete();
+        benchmark::DoNotOptimize(out.data());
+    }
+    Engine::Jobs::SetParallel(true);
+}
+
 BENCHMARK(BM_ItemFlights)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ItemFlightJob)->Args({2000, 1})->Args({2000, 0})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ItemFlightsOneThread)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -17,6 +17,7 @@ using Engine::Vector3;
 using Engine::Vector4;
 
 Engine::Handle<ResourcePileFlightBehavior> ResourcePileFlightBehavior::instance_;
+std::vector<ResourcePileFlightBehavior*> ResourcePileFlightBehavior::services_;
 
 namespace {
 
@@ -46,7 +47,7 @@ Vector3 ResourcePileFlightBehavior::ItemsFlightJob::Quadratic(const Vector3& a, 
 }
 
 void ResourcePileFlightBehavior::ItemsFlightJob::Execute(std::size_t index) const {
-    const FlightData& d = info[index];
+    const FlightData& d = *reinterpret_cast<const FlightData*>(reinterpret_cast<const char*>(info) + index * stride);
     const float elapsed = d.key1.w, duration = d.key2.w;
     const float p = duration > 0 ? std::clamp(elapsed / duration, 0.0f, 1.0f) : 1.0f;
     const float eased = (1 - std::cos(3.1415927f * p)) * 0.5f;
@@ -65,8 +66,11 @@ void ResourcePileFlightBehavior::ItemsFlightJob::Execute(std::size_t index) cons
     out.rotation = SlerpShortest(d.startRotation, r * d.adjustedLocalRotation, eased);
 }
 
+ResourcePileFlightBehavior::~ResourcePileFlightBehavior() { std::erase(services_, this); }
+
 void ResourcePileFlightBehavior::Awake() {
     instance_ = this;
+    services_.push_back(this);
 }
 
 void ResourcePileFlightBehavior::OnDisable() {
@@ -76,6 +80,7 @@ void ResourcePileFlightBehavior::OnDisable() {
 
 void ResourcePileFlightBehavior::OnDestroy() {
     CompleteAndApply(true);
+    std::erase(services_, this);
     if (instance_.get() == this) instance_.reset();
 }
 
@@ -186,6 +191,27 @@ void ResourcePileFlightBehavior::Clear(StorageBehavior* storage) {
         std::erase_if(*list, [](const ItemFlightCase& c) { return c.removeMark; });
 }
 
+void ResourcePileFlightBehavior::Forget(const ResourceBehavior* item) {
+    if (!item) return;
+    for (ResourcePileFlightBehavior* service : services_) service->ForgetHere(&item->transform());
+}
+
+void ResourcePileFlightBehavior::ForgetHere(const Engine::Transform* itemTransform) {
+    for (auto* list : {&flightCases, &newFlightCases}) {
+        for (ItemFlightCase& c : *list) {
+            if (c.itemTransform != itemTransform) continue;
+            c.itemTransform = nullptr;
+            c.removeMark = true;
+        }
+    }
+    if (Busy()) {
+        isMarked = true;
+        return;
+    }
+    for (auto* list : {&flightCases, &newFlightCases})
+        std::erase_if(*list, [](const ItemFlightCase& c) { return c.removeMark; });
+}
+
 void ResourcePileFlightBehavior::MergeNewCases() {
     for (ItemFlightCase& c : newFlightCases)
         if (!c.removeMark) flightCases.push_back(std::move(c));
@@ -195,27 +221,27 @@ void ResourcePileFlightBehavior::MergeNewCases() {
 std::size_t ResourcePileFlightBehavior::AdvanceAndFill(float dt) {
     walking_ = true;
     const std::size_t n = flightCases.size();
-    if (info_.size() < n) info_.resize(n);
     std::size_t kept = 0;
     // Cases of one storage usually come together: its placement is read once for them.
     const StorageBehavior* placed = nullptr;
     Vector3 storagePosition(0.0f);
     Quaternion storageRotation(1, 0, 0, 0);
     for (std::size_t i = 0; i < n; ++i) {
+        // The walk is bound by memory: fetch a later case's slot while this one is worked on.
+        if (i + kPrefetch < n) __builtin_prefetch(flightCases[i + kPrefetch].slot.get());
         ItemFlightCase& c = flightCases[i];
-        if (c.removeMark) continue;
+        if (c.removeMark || !c.itemTransform) continue;
         StorageBehavior* storage = c.storage.get();
-        ResourceBehavior* item = c.item.get();
         if (!storage) {
             // Nothing left to land in: the item goes back to its pool.
-            if (item) item->gameObject().SetActive(false);
+            if (ResourceBehavior* item = c.item.get()) item->gameObject().SetActive(false);
             continue;
         }
-        if (!item) continue;
         const float elapsed = c.data.key1.w + dt;
         if (elapsed > c.data.key2.w) {
             ItemFlightCase landing = std::move(c);
-            if (landing.slot->item.get() == item) Land(*storage, *landing.slot, *item);
+            ResourceBehavior* item = landing.item.get();
+            if (item && landing.slot->item.get() == item) Land(*storage, *landing.slot, *item);
             placed = nullptr;  // the landing ran game code, which may move things
             continue;
         }
@@ -230,7 +256,6 @@ std::size_t ResourcePileFlightBehavior::AdvanceAndFill(float dt) {
         c.data.storageRotation = storageRotation;
         c.data.adjustedLocalPos = c.slot->adjustedLocalPos;
         c.data.adjustedLocalRotation = c.slot->adjustedLocalRotation;
-        info_[kept] = c.data;
         if (kept != i) flightCases[kept] = std::move(c);
         ++kept;
     }
@@ -243,7 +268,8 @@ void ResourcePileFlightBehavior::Schedule(std::size_t count) {
     if (count == 0) return;
     if (results_.size() < count) results_.resize(count);
     scheduled_ = count;
-    job.info = info_.data();
+    job.info = &flightCases.front().data;
+    job.stride = sizeof(ItemFlightCase);
     job.resultInfo = results_.data();
     handle = Engine::Jobs::Schedule(count, kBatchSize, [j = job](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) j.Execute(i);
@@ -264,6 +290,7 @@ void ResourcePileFlightBehavior::CompleteAndApply(bool checkItems) {
     walking_ = true;
     const std::size_t n = std::min(flightCases.size(), scheduled_);
     for (std::size_t i = 0; i < n; ++i) {
+        if (i + kPrefetch < n) __builtin_prefetch(flightCases[i + kPrefetch].itemTransform, 1);
         ItemFlightCase& c = flightCases[i];
         const ResultData& r = results_[i];
         if (r.position.w > 0.9f && !c.notified) {
@@ -272,8 +299,8 @@ void ResourcePileFlightBehavior::CompleteAndApply(bool checkItems) {
                 Engine::Fault::Guard("the flight of an item into", s, [s] { s->OnFlightFinished(); });
         }
         if (c.removeMark) continue;
-        Engine::Transform* t = checkItems ? (c.item ? c.itemTransform : nullptr) : c.itemTransform;
-        if (t) t->SetPositionAndRotation(Vector3(r.position), r.rotation);
+        Engine::Transform* t = c.itemTransform;
+        if (t && (!checkItems || c.item)) t->SetPositionAndRotation(Vector3(r.position), r.rotation);
     }
     walking_ = false;
     if (isMarked) {

@@ -25,32 +25,34 @@ public:
     struct FlightData {
         Engine::Vector4 key1{0.0f};  // xyz: first control offset from the start, storage frame; w: elapsed seconds
         Engine::Vector4 key2{0.0f};  // xyz: second control offset from the target, storage frame; w: duration seconds
-        Engine::Vector3 startPosition{0.0f};
-        Engine::Quaternion startRotation{1, 0, 0, 0};
-        Engine::Vector3 storagePosition{0.0f};
+        Engine::Vector3 storagePosition{0.0f};   // this frame's
         Engine::Quaternion storageRotation{1, 0, 0, 0};
-        Engine::Vector3 adjustedLocalPos{0.0f};
+        Engine::Vector3 adjustedLocalPos{0.0f};  // the slot's, this frame
         Engine::Quaternion adjustedLocalRotation{1, 0, 0, 0};
+        Engine::Vector3 startPosition{0.0f};     // the item's world placement when the flight began
+        Engine::Quaternion startRotation{1, 0, 0, 0};
     };
     // What the job writes: the item's new world placement, and in position.w the eased progress.
     struct ResultData {
         Engine::Vector4 position{0.0f};
         Engine::Quaternion rotation{1, 0, 0, 0};
     };
+    // What a walk reads every frame comes first, so that it shares the first lines of memory.
     struct ItemFlightCase {
-        Engine::Handle<StorageBehavior> storage;
-        SlotRef slot;
-        Engine::Handle<ResourceBehavior> item;
-        FlightData data;
+        Engine::Transform* itemTransform = nullptr;  // the item's; Forget drops the case before the item goes
         bool notified = false;    // the storage was told the flight is nearly done
         bool removeMark = false;  // cancelled inside the job window; unlinked after it
-        Engine::Transform* itemTransform = nullptr;  // the item's; the item is checked alive at each update
+        SlotRef slot;
+        Engine::Handle<StorageBehavior> storage;
+        FlightData data;
+        Engine::Handle<ResourceBehavior> item;
 
         void Clone(const ItemFlightCase& other) { *this = other; }
     };
     struct ItemsFlightJob {
         const FlightData* info = nullptr;
         ResultData* resultInfo = nullptr;
+        std::size_t stride = sizeof(FlightData);  // bytes from one input to the next
 
         void Execute(std::size_t index) const;
         static Engine::Vector3 Quadratic(const Engine::Vector3& a, const Engine::Vector3& b, const Engine::Vector3& c,
@@ -58,8 +60,10 @@ public:
     };
 
     static constexpr std::size_t kBatchSize = 4;  // flights per work unit of the job
+    static constexpr std::size_t kPrefetch = 8;   // cases ahead whose memory a walk asks for early
 
     const char* TypeName() const override { return "ResourcePileFlightBehavior"; }
+    ~ResourcePileFlightBehavior() override;
 
     static ResourcePileFlightBehavior* Instance() { return instance_.get(); }
     // Flights being animated (marked ones included; those waiting for the next frame not).
@@ -81,6 +85,9 @@ public:
     void ChangeItem(const Slot* slot);
     // Cancels every flight of the storage; their items go back to their pools.
     void Clear(StorageBehavior* storage);
+    // The item is being destroyed: its flights, in every flight service, end without touching it
+    // again.
+    static void Forget(const ResourceBehavior* item);
 
     // The landing: the item becomes the storage's child at the slot's shown place, unit scale,
     // and rests there.
@@ -97,7 +104,9 @@ public:
 private:
     bool Busy() const { return isFlying_ || walking_; }
     void MergeNewCases();
-    // Advances every flight, lands those that are due and fills the job's input for the rest.
+    // Advances every flight, lands those that are due and brings the rest up to date. The job
+    // reads the cases' flight data in place: nothing changes the case list or that data while
+    // the window is open.
     std::size_t AdvanceAndFill(float dt);
     void Schedule(std::size_t count);
     // Closes the job window. From late update the items checked at update are still there
@@ -108,8 +117,7 @@ private:
 
     std::vector<ItemFlightCase> flightCases;     // in the order they were added
     std::vector<ItemFlightCase> newFlightCases;  // asked for inside the job window
-    std::vector<FlightData> info_;               // the job's input, one per case, kept between frames
-    std::vector<ResultData> results_;            // the job's output
+    std::vector<ResultData> results_;            // the job's output, kept between frames
     std::size_t scheduled_ = 0;                  // cases the open job covers
     ItemsFlightJob job;
     Engine::JobHandle handle;
@@ -117,7 +125,10 @@ private:
     bool isMarked = false;
     bool walking_ = false;  // a walk over the cases runs game callbacks
 
+    void ForgetHere(const Engine::Transform* itemTransform);
+
     static Engine::Handle<ResourcePileFlightBehavior> instance_;
+    static std::vector<ResourcePileFlightBehavior*> services_;  // every created one, still there
 };
 
 }  // namespace Orvane::Kelporia

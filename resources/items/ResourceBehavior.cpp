@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/time/Time.h"
+#include "resources/flight/ResourcePileFlightBehavior.h"
 
 namespace Orvane::Kelporia {
 
@@ -14,6 +15,10 @@ bool ResourceBehavior::IsVisible() const {
 void ResourceBehavior::OnStored() { nextTimeJump_ = Engine::Time::time() + Engine::Random::Range(0.0f, 1.0f); }
 
 bool ResourceBehavior::TryJump() { return true; }
+
+void ResourceBehavior::OnDestroy() {
+    ResourcePileFlightBehavior::Forget(this);
+}
 
 bool ResourceBehavior::TryFlex() { return true; }
 

@@ -33,6 +33,9 @@ public:
     virtual bool TryJump();
     virtual bool TryFlex();
 
+    // Ends the item's flights. Subclasses that override it call it.
+    void OnDestroy() override;
+
     static void Reflect(Engine::TypeBuilder<ResourceBehavior>& t);
 
 private:

@@ -277,6 +277,21 @@ TEST_F(FlightTest, AFlightWhoseStorageIsGoneSendsItsItemBack) {
     EXPECT_EQ(flights->Count(), 0);
 }
 
+TEST_F(FlightTest, AnItemDestroyedInFlightEndsItsFlight) {
+    CountingPile* pile = MakeCounting("Pile", {0, 0, 0});
+    Step();
+    TestItem* doomed = Item(ResourceType::Fish_1, {0, 0, 8});
+    TestItem* other = Item(ResourceType::Fish_1, {0, 0, -8});
+    ASSERT_TRUE(pile->Store(doomed));
+    ASSERT_TRUE(pile->Store(other));
+    StepFrames(3);
+    world->Destroy(&doomed->gameObject());
+    Step();
+    EXPECT_EQ(flights->Count(), 1);
+    ASSERT_TRUE(StepUntil([&] { return flights->IsEmpty(); }, 10));
+    EXPECT_EQ(other->transform().parent(), &pile->transform());
+}
+
 TEST_F(FlightTest, NoSpeedLandsAtOnce) {
     for (float speed : {0.0f, -3.0f}) {
         CountingPile* pile = MakeCounting("Still", {2, 0, 0}, speed);
