@@ -1,12 +1,11 @@
 #pragma once
 // Data form of the range types: {"firstValue": a, "secondValue": b}, either key optional.
+// Each range type's header specialises FieldCodec with this, so the form is known wherever the
+// type is.
 #include <string>
 
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/FieldContext.h"
-#include "framework/core/DuoFloat.h"
-#include "framework/core/DuoInt.h"
-#include "framework/core/DuoVector3.h"
 
 namespace Orvane::Detail {
 
@@ -32,10 +31,3 @@ struct DuoCodec {
 };
 
 }  // namespace Orvane::Detail
-
-template <>
-struct Engine::FieldCodec<Orvane::DuoFloat> : Orvane::Detail::DuoCodec<Orvane::DuoFloat, float> {};
-template <>
-struct Engine::FieldCodec<Orvane::DuoInt> : Orvane::Detail::DuoCodec<Orvane::DuoInt, int> {};
-template <>
-struct Engine::FieldCodec<Orvane::DuoVector3> : Orvane::Detail::DuoCodec<Orvane::DuoVector3, Engine::Vector3> {};

@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/core/DuoFieldCodecs.h"
 #include <string>
 
 #include "engine/core/Math.h"
@@ -29,3 +30,7 @@ struct DuoFloat {
 };
 
 }  // namespace Orvane
+
+// In data: {"firstValue": a, "secondValue": b}.
+template <>
+struct Engine::FieldCodec<Orvane::DuoFloat> : Orvane::Detail::DuoCodec<Orvane::DuoFloat, float> {};

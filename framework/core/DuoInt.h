@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/core/DuoFieldCodecs.h"
 #include <glm/vec2.hpp>
 #include <string>
 
@@ -29,3 +30,7 @@ struct DuoInt {
 };
 
 }  // namespace Orvane
+
+// In data: {"firstValue": a, "secondValue": b}.
+template <>
+struct Engine::FieldCodec<Orvane::DuoInt> : Orvane::Detail::DuoCodec<Orvane::DuoInt, int> {};

@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/core/DuoFieldCodecs.h"
 #include <string>
 
 #include "engine/core/Math.h"
@@ -26,3 +27,7 @@ struct DuoVector3 {
 };
 
 }  // namespace Orvane
+
+// In data: {"firstValue": a, "secondValue": b}.
+template <>
+struct Engine::FieldCodec<Orvane::DuoVector3> : Orvane::Detail::DuoCodec<Orvane::DuoVector3, Engine::Vector3> {};

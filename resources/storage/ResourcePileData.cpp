@@ -1,7 +1,6 @@
 #include "resources/storage/ResourcePileData.h"
 
 #include "engine/scene/TypeBuilder.h"
-#include "framework/core/DuoFieldCodecs.h"
 
 namespace Orvane::Kelporia {
 

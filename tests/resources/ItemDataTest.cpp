@@ -41,5 +41,27 @@ TEST_F(ResourcesTest, TheGamesItemDatabaseMakesEveryKindFromItsTemplate) {
     }
 }
 
+TEST_F(ResourcesTest, APileLayoutAssetReadsItsRangesCurvesAndEasing) {
+    Engine::Testing::AddFixtureDataAsset(*world, "Dock Pile", R"({"type": "ResourcePileData", "fields": {
+        "dimensions": [3, 1, 2], "resourceDimensions": [1, 0.5, 1],
+        "randomSlotRotationY": {"firstValue": -10, "secondValue": 10},
+        "key1": {"firstValue": [0, 1, 0], "secondValue": [0, 2, 0]},
+        "springCurve": {"keys": [{"time": 0, "value": 1}, {"time": 1, "value": 0}]},
+        "scaleEasing": "SineOut", "speed": 7}})");
+    auto data = Engine::Assets::Load<ResourcePileData>("Dock Pile");
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->RandomSlotRotationY(), DuoFloat(-10, 10));
+    EXPECT_EQ(data->Key1(), DuoVector3(Engine::Vector3(0, 1, 0), Engine::Vector3(0, 2, 0)));
+    EXPECT_FLOAT_EQ(data->SpringCurve().Evaluate(0.5f), 0.5f);
+    EXPECT_EQ(data->ScaleEasing(), Ease::Type::SineOut);
+    EXPECT_FLOAT_EQ(data->Speed(), 7);
+    EXPECT_FLOAT_EQ(data->ShiftMultiplier(), 0.1f) << "left out: the default";
+
+    Engine::Testing::AddFixtureDataAsset(*world, "Bad Pile", R"({"type": "ResourcePileData", "fields": {
+        "randomSlotRotationY": {"first": 1}}})");
+    EXPECT_EQ(Engine::Assets::Load<ResourcePileData>("Bad Pile"), nullptr);
+    EXPECT_TRUE(log.Contains("randomSlotRotationY"));
+}
+
 }  // namespace
 }  // namespace Orvane::Kelporia::Testing
