@@ -222,10 +222,8 @@ std::size_t ResourcePileFlightBehavior::AdvanceAndFill(float dt) {
     walking_ = true;
     const std::size_t n = flightCases.size();
     std::size_t kept = 0;
-    // Cases of one storage usually come together: its placement is read once for them.
-    const StorageBehavior* placed = nullptr;
-    Vector3 storagePosition(0.0f);
-    Quaternion storageRotation(1, 0, 0, 0);
+    // Each storage's placement is read once a walk, whatever order its cases come in.
+    ++walk_;
     for (std::size_t i = 0; i < n; ++i) {
         // The walk is bound by memory: fetch a later case's slot while this one is worked on.
         if (i + kPrefetch < n) __builtin_prefetch(flightCases[i + kPrefetch].slot.get());
@@ -242,18 +240,17 @@ std::size_t ResourcePileFlightBehavior::AdvanceAndFill(float dt) {
             ItemFlightCase landing = std::move(c);
             ResourceBehavior* item = landing.item.get();
             if (item && landing.slot->item.get() == item) Land(*storage, *landing.slot, *item);
-            placed = nullptr;  // the landing ran game code, which may move things
+            ++walk_;  // the landing ran game code, which may move things
             continue;
         }
         c.data.key1.w = elapsed;
-        if (storage != placed) {
+        StorageBehavior::FlightPlacement& placement = storage->flightPlacement_;
+        if (placement.walk != walk_) {
             const Engine::Transform& st = storage->transform();
-            storagePosition = st.position();
-            storageRotation = st.rotation();
-            placed = storage;
+            placement = {walk_, st.position(), st.rotation()};
         }
-        c.data.storagePosition = storagePosition;
-        c.data.storageRotation = storageRotation;
+        c.data.storagePosition = placement.position;
+        c.data.storageRotation = placement.rotation;
         c.data.adjustedLocalPos = c.slot->adjustedLocalPos;
         c.data.adjustedLocalRotation = c.slot->adjustedLocalRotation;
         if (kept != i) flightCases[kept] = std::move(c);

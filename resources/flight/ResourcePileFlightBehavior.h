@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -124,6 +125,7 @@ private:
     bool isFlying_ = false;
     bool isMarked = false;
     bool walking_ = false;  // a walk over the cases runs game callbacks
+    std::uint64_t walk_ = 0;  // counts the walks that read storage placements
 
     void ForgetHere(const Engine::Transform* itemTransform);
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Event.h"
@@ -102,9 +103,18 @@ protected:
     void SwapSlotItem(Slot& slot, ResourceType newType);
 
 private:
+    friend class ResourcePileFlightBehavior;
+    // The world placement as the flight service read it in one of its walks.
+    struct FlightPlacement {
+        std::uint64_t walk = 0;
+        Engine::Vector3 position{0.0f};
+        Engine::Quaternion rotation{1, 0, 0, 0};
+    };
+
     float LocalForward(const Engine::Vector3& worldVector) const;
 
     bool shmiak_ = false;
+    FlightPlacement flightPlacement_;
 };
 
 }  // namespace Orvane::Kelporia
