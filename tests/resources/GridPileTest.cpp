@@ -118,10 +118,14 @@ TEST_F(GridPileTest, EventsComeInTheirOrder) {
     EXPECT_FALSE(pile->Store(Item(ResourceType::Box))) << "full";
     ASSERT_NE(pile->Withdraw(ResourceType::Box), nullptr);
     EXPECT_EQ(pile->Withdraw(ResourceType::Box), nullptr) << "none left: nothing happens";
+    ASSERT_NE(pile->Withdraw(ResourceType::Fish_1), nullptr);
+    ASSERT_TRUE(pile->StoreInstant(Item(ResourceType::Box)));
     ASSERT_NE(pile->WithdrawFromTop(), nullptr);
+    EXPECT_EQ(pile->WithdrawFromTop(), nullptr) << "empty: none, and nothing happens";
     EXPECT_EQ(events.events, (std::vector<std::string>{"stored Box", "count 1", "filled", "stored Fish_1", "count 2",
                                                        "withdrawn Box", "count 1", "emptied", "withdrawn Fish_1",
-                                                       "count 0"}));
+                                                       "count 0", "stored Box", "count 1", "emptied",
+                                                       "withdrawn Box", "count 0"}));
 }
 
 TEST_F(GridPileTest, FillingStoresToCapacityWithinTheCall) {
