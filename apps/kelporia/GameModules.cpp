@@ -25,6 +25,11 @@
 #include "progression/ui/ProgressionUiComponents.h"
 #include "resources/ResourceComponents.h"
 #include "resources/money/ResourcesMoneyComponents.h"
+#include "resources/carried/ResourcesCarriedComponents.h"
+#include "resources/zones/ResourcesZonesComponents.h"
+#include "resources/converters/ResourcesConvertersComponents.h"
+#include "characters/workers/CharactersWorkersComponents.h"
+#include "characters/customers/CharactersCustomersComponents.h"
 
 namespace Orvane::Kelporia {
 
@@ -48,6 +53,11 @@ void RegisterGameModules(Engine::ComponentRegistry& registry) {
     RegisterProgressionUiComponents(registry);
     RegisterResourcesMoneyComponents(registry);
     RegisterCharactersPlayerComponents(registry);
+    RegisterResourcesCarriedComponents(registry);
+    RegisterResourcesZonesComponents(registry);
+    RegisterResourcesConvertersComponents(registry);
+    RegisterCharactersWorkersComponents(registry);
+    RegisterCharactersCustomersComponents(registry);
     Engine::RegisterCameraComponents(registry);
     RegisterCameraRigComponents(registry);
     RegisterUpgradeComponents(registry);

@@ -20,4 +20,13 @@ Engine::Transform* PlayerBehavior::Transform() {
     return p ? &p->transform() : nullptr;
 }
 
+SimpleEntityStorageBehavior* PlayerBehavior::Storage() {
+    PlayerBehavior* p = instance.get();
+    return p ? p->storage.get() : nullptr;
+}
+
+void PlayerBehavior::SwapResources(ResourceType newResource, ResourceType prevResource) {
+    if (SimpleEntityStorageBehavior* s = storage.get()) s->SwapResources(newResource, prevResource);
+}
+
 }  // namespace Orvane::Kelporia
