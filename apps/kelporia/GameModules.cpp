@@ -18,7 +18,11 @@
 #include "integration/ads/AdsComponents.h"
 #include "integration/analytics/AnalyticsComponents.h"
 #include "integration/services/ServicesComponents.h"
+#include "fishing/FishingComponents.h"
+#include "port/game/PortGameComponents.h"
+#include "port/level/PortLevelComponents.h"
 #include "port/upgrades/UpgradeComponents.h"
+#include "progression/tutorials/TutorialComponents.h"
 #include "progression/camera/CameraRigComponents.h"
 #include "progression/experience/ExperienceComponents.h"
 #include "progression/store/StoreComponents.h"
@@ -63,6 +67,10 @@ void RegisterGameModules(Engine::ComponentRegistry& registry) {
     RegisterUpgradeComponents(registry);
     RegisterExperienceComponents(registry);
     RegisterStoreComponents(registry);
+    RegisterFishingComponents(registry);
+    RegisterPortLevelComponents(registry);
+    RegisterTutorialComponents(registry);
+    RegisterPortGameComponents(registry);
 }
 
 }  // namespace Orvane::Kelporia

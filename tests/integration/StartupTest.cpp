@@ -1,4 +1,6 @@
+#include "apps/kelporia/GameModules.h"
 #include "engine/core/GameObject.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
@@ -6,6 +8,7 @@
 #include "framework/init/GameLoadingController.h"
 #include "framework/init/Initialiser.h"
 #include "framework/init/SceneLoader.h"
+#include "framework/save/SaveController.h"
 #include "framework/tween/Tween.h"
 #include "integration/ads/AdsManager.h"
 #include "tests/integration/IntegrationFixture.h"
@@ -20,6 +23,8 @@ namespace {
 class StartupTest : public IntegrationTest {
 protected:
     StartupTest() {
+        RegisterGameModules(Engine::ComponentRegistry::Instance());
+        SaveController::Reset();
         // The initialiser's tween module makes the process's host.
         Tween::DestroyObject();
         world->Destroy(Tween::instance());

@@ -1,0 +1,20 @@
+#include "port/level/PortLevelComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "port/level/LevelBehaviour.h"
+#include "port/level/LevelController.h"
+#include "port/level/LevelDatabase.h"
+#include "port/level/PierBehavior.h"
+#include "port/level/SeaportBehavior.h"
+
+namespace Orvane::Kelporia {
+
+void RegisterPortLevelComponents(Engine::ComponentRegistry& registry) {
+    registry.Register<LevelController>("LevelController")
+        .Register<LevelBehaviour>("LevelBehaviour")
+        .Register<LevelDatabase>("LevelDatabase")
+        .Register<SeaportBehavior>("SeaportBehavior")
+        .Register<PierBehavior>("PierBehavior");
+}
+
+}  // namespace Orvane::Kelporia
