@@ -1,0 +1,1 @@
+kelp_tests(progression_tutorials_tests progression/tutorials DEPS kelp_progression_tutorials)
