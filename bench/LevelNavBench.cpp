@@ -1,0 +1,74 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/navigation/NavMeshSystem.h"
+#include "engine/navigation/NavigationComponents.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/FrameLoop.h"
+#include "fishing/FishingComponents.h"
+#include "port/level/PortLevelComponents.h"
+#include "port/level/SeaportBehavior.h"
+#include "port/level/PierBehavior.h"
+#include "progression/experience/ExperienceComponents.h"
+
+using namespace Engine;
+
+namespace {
+
+// A world holding the game's first level scene, as the level controller loads it.
+struct LevelWorld {
+    LevelWorld() {
+        auto& registry = ComponentRegistry::Instance();
+        RegisterPhysicsComponents(registry);
+        RegisterNavigationComponents(registry);
+        Orvane::Kelporia::RegisterFishingComponents(registry);
+        Orvane::Kelporia::RegisterExperienceComponents(registry);
+        Orvane::Kelporia::RegisterPortLevelComponents(registry);
+        auto operation = world.scenes().LoadSceneAsync("Level_1", LoadSceneMode::Additive);
+        for (int i = 0; i < 10 && !operation->isDone(); ++i) FrameLoop::Step(world, 0.02);
+        surface = world.FindObjectOfType<NavMeshSurface>();
+        seaport = world.FindObjectOfType<Orvane::Kelporia::SeaportBehavior>();
+    }
+    World world;
+    NavMeshSurface* surface = nullptr;
+    Orvane::Kelporia::SeaportBehavior* seaport = nullptr;
+};
+
+// A full rebuild of the level's mesh on this thread.
+void BM_NavMeshBuild_Level1(benchmark::State& state) {
+    LevelWorld level;
+    if (!level.surface) {
+        state.SkipWithError("Level_1 has no navigation surface");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(level.surface->BuildNavMesh());
+}
+
+// A path from the first pier's jetty end to the third's, across the whole quay.
+void BM_NavPath_Level1(benchmark::State& state) {
+    LevelWorld level;
+    if (!level.surface || !level.seaport || level.seaport->piers.size() < 3 || !level.surface->BuildNavMesh()) {
+        state.SkipWithError("Level_1 did not give a mesh with three piers");
+        return;
+    }
+    NavMeshSystem& nav = level.world.service<NavMeshSystem>();
+    const Vector3 from = level.seaport->piers[0]->transform().position() + Vector3{0, 0, 24};
+    const Vector3 to = level.seaport->piers[2]->transform().position() + Vector3{0, 0, 24};
+    if (nav.CalculatePath(from, to, -1).empty()) {
+        state.SkipWithError("no path across Level_1");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(nav.CalculatePath(from, to, -1));
+}
+
+const bool registered = [] {
+    benchmark::RegisterBenchmark("BM_NavMeshBuild/Level_1", BM_NavMeshBuild_Level1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_NavPath/Level_1", BM_NavPath_Level1)->Unit(benchmark::kMicrosecond);
+    return true;
+}();
+
+}  // namespace
