@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/core/Fault.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +16,10 @@ namespace Orvane::Kelporia {
 using Engine::Quaternion;
 using Engine::Vector3;
 using Engine::Vector4;
+
+static_assert(offsetof(ResourcePileFlightBehavior::FlightData, key1) == 52 &&
+                  sizeof(ResourcePileFlightBehavior::FlightData) == 128,
+              "a flight's per-frame values fill the second line of its input");
 
 Engine::Handle<ResourcePileFlightBehavior> ResourcePileFlightBehavior::instance_;
 std::vector<ResourcePileFlightBehavior*> ResourcePileFlightBehavior::services_;
@@ -221,6 +226,7 @@ void ResourcePileFlightBehavior::MergeNewCases() {
 std::size_t ResourcePileFlightBehavior::AdvanceAndFill(float dt) {
     walking_ = true;
     const std::size_t n = flightCases.size();
+    if (info_.size() < n) info_.resize(n);
     std::size_t kept = 0;
     // Each storage's placement is read once a walk, whatever order its cases come in.
     ++walk_;
@@ -244,15 +250,23 @@ std::size_t ResourcePileFlightBehavior::AdvanceAndFill(float dt) {
             continue;
         }
         c.data.key1.w = elapsed;
+        FlightData& in = info_[kept];
+        if (c.inputIndex != kept) {
+            // New here (a new flight, or moved down the list): its start values too.
+            in = c.data;
+            c.inputIndex = kept;
+        }
+        in.key1.w = elapsed;
         StorageBehavior::FlightPlacement& placement = storage->flightPlacement_;
         if (placement.walk != walk_) {
             const Engine::Transform& st = storage->transform();
             placement = {walk_, st.position(), st.rotation()};
         }
-        c.data.storagePosition = placement.position;
-        c.data.storageRotation = placement.rotation;
-        c.data.adjustedLocalPos = c.slot->adjustedLocalPos;
-        c.data.adjustedLocalRotation = c.slot->adjustedLocalRotation;
+        in.storagePosition = placement.position;
+        in.storageRotation = placement.rotation;
+        const Slot& slot = *c.slot;
+        in.adjustedLocalPos = slot.adjustedLocalPos;
+        in.adjustedLocalRotation = slot.adjustedLocalRotation;
         if (kept != i) flightCases[kept] = std::move(c);
         ++kept;
     }
@@ -265,8 +279,7 @@ void ResourcePileFlightBehavior::Schedule(std::size_t count) {
     if (count == 0) return;
     if (results_.size() < count) results_.resize(count);
     scheduled_ = count;
-    job.info = &flightCases.front().data;
-    job.stride = sizeof(ItemFlightCase);
+    job.info = info_.data();
     job.resultInfo = results_.data();
     handle = Engine::Jobs::Schedule(count, kBatchSize, [j = job](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) j.Execute(i);

@@ -22,16 +22,19 @@ public:
     using Slot = StorageBehavior::Slot;
     using SlotRef = StorageBehavior::SlotRef;
 
-    // What the job reads for one flight: plain values only.
-    struct FlightData {
-        Engine::Vector4 key1{0.0f};  // xyz: first control offset from the start, storage frame; w: elapsed seconds
+    // What the job reads for one flight: plain values only. The fields set when the flight
+    // starts fill the first line of memory, those the update writes every frame the second, so
+    // the workers fetch one line a flight from the main thread's cache each frame.
+    struct alignas(64) FlightData {
         Engine::Vector4 key2{0.0f};  // xyz: second control offset from the target, storage frame; w: duration seconds
+        Engine::Vector3 startPosition{0.0f};     // the item's world placement when the flight began
+        Engine::Quaternion startRotation{1, 0, 0, 0};
+        float unused[2] = {0, 0};
+        Engine::Vector4 key1{0.0f};  // xyz: first control offset from the start, storage frame; w: elapsed seconds
         Engine::Vector3 storagePosition{0.0f};   // this frame's
         Engine::Quaternion storageRotation{1, 0, 0, 0};
         Engine::Vector3 adjustedLocalPos{0.0f};  // the slot's, this frame
         Engine::Quaternion adjustedLocalRotation{1, 0, 0, 0};
-        Engine::Vector3 startPosition{0.0f};     // the item's world placement when the flight began
-        Engine::Quaternion startRotation{1, 0, 0, 0};
     };
     // What the job writes: the item's new world placement, and in position.w the eased progress.
     struct ResultData {
@@ -41,6 +44,7 @@ public:
     // What a walk reads every frame comes first, so that it shares the first lines of memory.
     struct ItemFlightCase {
         Engine::Transform* itemTransform = nullptr;  // the item's; Forget drops the case before the item goes
+        std::size_t inputIndex = ~std::size_t{0};    // where the job's input holds this flight's start values
         bool notified = false;    // the storage was told the flight is nearly done
         bool removeMark = false;  // cancelled inside the job window; unlinked after it
         SlotRef slot;
@@ -74,6 +78,8 @@ public:
     bool isFlying() const { return isFlying_; }
     const std::vector<ItemFlightCase>& FlightCases() const { return flightCases; }
     const std::vector<ItemFlightCase>& NewFlightCases() const { return newFlightCases; }
+    // The job's input for the case at `index` of the last update (this frame's placements).
+    const FlightData& JobInput(std::size_t index) const { return info_[index]; }
 
     // Starts flying the slot's item into the slot. With the storage gone the item goes back to
     // its pool; with no speed it lands at once.
@@ -105,9 +111,7 @@ public:
 private:
     bool Busy() const { return isFlying_ || walking_; }
     void MergeNewCases();
-    // Advances every flight, lands those that are due and brings the rest up to date. The job
-    // reads the cases' flight data in place: nothing changes the case list or that data while
-    // the window is open.
+    // Advances every flight, lands those that are due and writes the job's input for the rest.
     std::size_t AdvanceAndFill(float dt);
     void Schedule(std::size_t count);
     // Closes the job window. From late update the items checked at update are still there
@@ -118,6 +122,7 @@ private:
 
     std::vector<ItemFlightCase> flightCases;     // in the order they were added
     std::vector<ItemFlightCase> newFlightCases;  // asked for inside the job window
+    std::vector<FlightData> info_;               // the job's input, index by index with the cases; kept
     std::vector<ResultData> results_;            // the job's output, kept between frames
     std::size_t scheduled_ = 0;                  // cases the open job covers
     ItemsFlightJob job;

@@ -125,14 +125,27 @@ TEST_F(FlightTest, EveryFlightOfTheParallelJobIsAppliedToItsOwnItem) {
     for (int i = 0; i < 203; ++i)
         ASSERT_TRUE(piles[static_cast<std::size_t>(i % 7)]->Store(
             Item(ResourceType::Box, {static_cast<float>(i % 13), 5, static_cast<float>(i / 13)})));
+    auto check = [&] {
+        for (std::size_t i = 0; i < flights->FlightCases().size(); ++i) {
+            const auto& c = flights->FlightCases()[i];
+            const ResourcePileFlightBehavior::FlightData& input = flights->JobInput(i);
+            ASSERT_EQ(input.key1.w, c.data.key1.w) << i;
+            ASSERT_EQ(input.startPosition, c.data.startPosition) << i;
+            ResourcePileFlightBehavior::ResultData expected;
+            ResourcePileFlightBehavior::ItemsFlightJob{&input, &expected}.Execute(0);
+            ExpectNear(c.item->transform().position(), Vector3(expected.position), 1e-5f);
+            ASSERT_LT(RotationGap(c.item->transform().rotation(), expected.rotation), 1e-6f) << i;
+        }
+    };
     StepFrames(3);
     ASSERT_EQ(flights->Count(), 203);
-    for (const auto& c : flights->FlightCases()) {
-        ResourcePileFlightBehavior::ResultData expected;
-        ResourcePileFlightBehavior::ItemsFlightJob{&c.data, &expected}.Execute(0);
-        ExpectNear(c.item->transform().position(), Vector3(expected.position), 1e-5f);
-        EXPECT_LT(RotationGap(c.item->transform().rotation(), expected.rotation), 1e-6f);
-    }
+    check();
+    // Taking some out moves the rest down the list; each must still get its own result.
+    for (ResourcePileChaoticBehavior* pile : {piles[0], piles[3], piles[5]}) pile->Clear();
+    for (int i = 0; i < 20; ++i) piles[1]->WithdrawFromTop();
+    ASSERT_LT(flights->Count(), 203);
+    StepFrames(2);
+    check();
 }
 
 TEST_F(FlightTest, ARemovalInsideTheJobWindowNeverLands) {
