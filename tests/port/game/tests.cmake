@@ -1,0 +1,1 @@
+kelp_tests(port_game_tests port/game DEPS kelp_port_game kelp_port_level kelp_engine_navigation kelp_engine_publisher)
