@@ -227,6 +227,12 @@ std::size_t ResourcePileFlightBehavior::AdvanceAndFill(float dt) {
     walking_ = true;
     const std::size_t n = flightCases.size();
     if (info_.size() < n) info_.resize(n);
+    if (results_.size() < n) results_.resize(n);
+    job.info = info_.data();
+    job.resultInfo = results_.data();
+    handles_.clear();
+    partEnds_.clear();
+    std::size_t partStart = 0;
     std::size_t kept = 0;
     // Each storage's placement is read once a walk, whatever order its cases come in.
     ++walk_;
@@ -269,49 +275,55 @@ std::size_t ResourcePileFlightBehavior::AdvanceAndFill(float dt) {
         in.adjustedLocalRotation = slot.adjustedLocalRotation;
         if (kept != i) flightCases[kept] = std::move(c);
         ++kept;
+        if (kept - partStart == kPartSize) {
+            StartPart(partStart, kept);
+            partStart = kept;
+        }
     }
+    if (kept > partStart) StartPart(partStart, kept);
     flightCases.erase(flightCases.begin() + static_cast<std::ptrdiff_t>(kept), flightCases.end());
     walking_ = false;
     return kept;
 }
 
-void ResourcePileFlightBehavior::Schedule(std::size_t count) {
-    if (count == 0) return;
-    if (results_.size() < count) results_.resize(count);
-    scheduled_ = count;
-    job.info = info_.data();
-    job.resultInfo = results_.data();
-    handle = Engine::Jobs::Schedule(count, kBatchSize, [j = job](std::size_t begin, std::size_t end) {
-        for (std::size_t i = begin; i < end; ++i) j.Execute(i);
-    });
-    isFlying_ = true;
+void ResourcePileFlightBehavior::StartPart(std::size_t begin, std::size_t end) {
+    handles_.push_back(Engine::Jobs::Schedule(end - begin, kBatchSize, [j = job, begin](std::size_t b, std::size_t e) {
+        for (std::size_t i = begin + b; i < begin + e; ++i) j.Execute(i);
+    }));
+    partEnds_.push_back(end);
 }
 
 void ResourcePileFlightBehavior::Update() {
     MergeNewCases();
     if (flightCases.empty()) return;
-    Schedule(AdvanceAndFill(Engine::Time::deltaTime()));
+    scheduled_ = AdvanceAndFill(Engine::Time::deltaTime());
+    isFlying_ = scheduled_ > 0;
 }
 
 void ResourcePileFlightBehavior::CompleteAndApply(bool checkItems) {
     if (!isFlying_) return;
     isFlying_ = false;
-    handle.Complete();
     walking_ = true;
     const std::size_t n = std::min(flightCases.size(), scheduled_);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i + kPrefetch < n) __builtin_prefetch(flightCases[i + kPrefetch].itemTransform, 1);
-        ItemFlightCase& c = flightCases[i];
-        const ResultData& r = results_[i];
-        if (r.position.w > 0.9f && !c.notified) {
-            c.notified = true;
-            if (StorageBehavior* s = c.storage.get())
-                Engine::Fault::Guard("the flight of an item into", s, [s] { s->OnFlightFinished(); });
+    std::size_t i = 0;
+    for (std::size_t part = 0; part < handles_.size(); ++part) {
+        handles_[part].Complete();  // the later parts go on while this one is applied
+        const std::size_t end = std::min(n, partEnds_[part]);
+        for (; i < end; ++i) {
+            if (i + kPrefetch < end) __builtin_prefetch(flightCases[i + kPrefetch].itemTransform, 1);
+            ItemFlightCase& c = flightCases[i];
+            const ResultData& r = results_[i];
+            if (r.position.w > 0.9f && !c.notified) {
+                c.notified = true;
+                if (StorageBehavior* s = c.storage.get())
+                    Engine::Fault::Guard("the flight of an item into", s, [s] { s->OnFlightFinished(); });
+            }
+            if (c.removeMark) continue;
+            Engine::Transform* t = c.itemTransform;
+            if (t && (!checkItems || c.item)) t->SetPositionAndRotation(Vector3(r.position), r.rotation);
         }
-        if (c.removeMark) continue;
-        Engine::Transform* t = c.itemTransform;
-        if (t && (!checkItems || c.item)) t->SetPositionAndRotation(Vector3(r.position), r.rotation);
     }
+    handles_.clear();
     walking_ = false;
     if (isMarked) {
         std::erase_if(flightCases, [](const ItemFlightCase& c) { return c.removeMark; });

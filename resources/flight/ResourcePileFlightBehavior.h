@@ -65,6 +65,9 @@ public:
     };
 
     static constexpr std::size_t kBatchSize = 4;  // flights per work unit of the job
+    static constexpr std::size_t kPartSize = 512; // flights a part of the job covers: a part starts as
+                                                  // soon as its input is written, and is applied as soon
+                                                  // as it is done
     static constexpr std::size_t kPrefetch = 8;   // cases ahead whose memory a walk asks for early
 
     const char* TypeName() const override { return "ResourcePileFlightBehavior"; }
@@ -111,9 +114,10 @@ public:
 private:
     bool Busy() const { return isFlying_ || walking_; }
     void MergeNewCases();
-    // Advances every flight, lands those that are due and writes the job's input for the rest.
+    // Advances every flight, lands those that are due, writes the job's input for the rest and
+    // starts the job part by part; returns the flights the job covers.
     std::size_t AdvanceAndFill(float dt);
-    void Schedule(std::size_t count);
+    void StartPart(std::size_t begin, std::size_t end);
     // Closes the job window. From late update the items checked at update are still there
     // (objects are freed only at the end of a frame); from a disable or destroy hook they are
     // checked again.
@@ -126,7 +130,8 @@ private:
     std::vector<ResultData> results_;            // the job's output, kept between frames
     std::size_t scheduled_ = 0;                  // cases the open job covers
     ItemsFlightJob job;
-    Engine::JobHandle handle;
+    std::vector<Engine::JobHandle> handles_;  // the job's parts, in list order
+    std::vector<std::size_t> partEnds_;       // where each part ends
     bool isFlying_ = false;
     bool isMarked = false;
     bool walking_ = false;  // a walk over the cases runs game callbacks

@@ -120,9 +120,10 @@ TEST_F(FlightTest, TheJobFollowsTheCurveAndTheShorterArc) {
 TEST_F(FlightTest, EveryFlightOfTheParallelJobIsAppliedToItsOwnItem) {
     ASSERT_TRUE(Engine::Jobs::parallel());
     std::vector<ResourcePileChaoticBehavior*> piles;
-    for (int i = 0; i < 7; ++i) piles.push_back(MakeStack(30, 0.2f, {3.0f * static_cast<float>(i), 0, 0}, 0.5f));
+    for (int i = 0; i < 7; ++i) piles.push_back(MakeStack(220, 0.05f, {3.0f * static_cast<float>(i), 0, 0}, 0.5f));
     Step();
-    for (int i = 0; i < 203; ++i)
+    const int flying = 3 * static_cast<int>(ResourcePileFlightBehavior::kPartSize) - 100;  // the job runs in parts
+    for (int i = 0; i < flying; ++i)
         ASSERT_TRUE(piles[static_cast<std::size_t>(i % 7)]->Store(
             Item(ResourceType::Box, {static_cast<float>(i % 13), 5, static_cast<float>(i / 13)})));
     auto check = [&] {
@@ -138,12 +139,12 @@ TEST_F(FlightTest, EveryFlightOfTheParallelJobIsAppliedToItsOwnItem) {
         }
     };
     StepFrames(3);
-    ASSERT_EQ(flights->Count(), 203);
+    ASSERT_EQ(flights->Count(), flying);
     check();
     // Taking some out moves the rest down the list; each must still get its own result.
     for (ResourcePileChaoticBehavior* pile : {piles[0], piles[3], piles[5]}) pile->Clear();
     for (int i = 0; i < 20; ++i) piles[1]->WithdrawFromTop();
-    ASSERT_LT(flights->Count(), 203);
+    ASSERT_LT(flights->Count(), flying);
     StepFrames(2);
     check();
 }
