@@ -88,6 +88,16 @@ TEST_F(ConverterTest, AFullOutputPausesTheCountAndRoomResumesIt) {
     StepSeconds(1.2);
     EXPECT_EQ(out->Count(), 1);
     EXPECT_EQ(c->InStorageCount(), 1);
+    // The last ingredient is half a product; the next run goes on counting from it.
+    out->WithdrawFromTop()->gameObject().SetActive(false);
+    StepSeconds(1.0);
+    EXPECT_FALSE(c->IsConverting());
+    EXPECT_EQ(c->ingridientsCollected, 1);
+    EXPECT_EQ(out->Count(), 0);
+    Queue(*c, 1);
+    StepSeconds(0.7);
+    EXPECT_EQ(out->Count(), 1);
+    EXPECT_EQ(c->ingridientsCollected, 0);
 }
 
 TEST_F(ConverterTest, ALongFrameFinishesSeveralIngredients) {
