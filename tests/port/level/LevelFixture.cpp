@@ -6,6 +6,7 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "fishing/FishingComponents.h"
+#include "framework/tween/Tween.h"
 #include "port/level/LevelDatabase.h"
 #include "port/level/PortLevelComponents.h"
 #include "progression/experience/ExperienceComponents.h"
@@ -24,6 +25,7 @@ LevelTest::LevelTest() {
     RegisterExperienceComponents(registry);
     LevelController::Reset();
     TutorialController::Reset();
+    Tween::CreateHost();
     SaveController::Reset();
     SaveController::SetBuildId("test-build");
     SaveController::Initialise(0, false);

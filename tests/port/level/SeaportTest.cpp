@@ -12,6 +12,7 @@
 #include "port/level/PierBehavior.h"
 #include "port/level/SeaportBehavior.h"
 #include "progression/experience/ExperienceController.h"
+#include "progression/experience/LockedByXPIndicator.h"
 #include "tests/port/level/LevelFixture.h"
 
 namespace Orvane::Kelporia::Testing {
@@ -60,6 +61,23 @@ TEST_F(SeaportTest, DocksOpenOnePerUnlockInListOrderWithTheirCheckpoints) {
     EXPECT_EQ(seaport->GetNextPierToUnlock(), nullptr);
     seaport->OnObjectUnlocked(LockedByXPItem::Dock_L1_D3_N1);
     EXPECT_EQ(OpenedPier(), 2);
+}
+
+TEST_F(SeaportTest, ReachingTheNextLevelOpensTheNextDockThroughItsLockBadge) {
+    SeaportBehavior* seaport = LoadSeaport();
+    ASSERT_TRUE(seaport);
+    ASSERT_TRUE(seaport->lockedByLevelIndicator);
+    Engine::GameObject* badge = &seaport->lockedByLevelIndicator->gameObject();
+    EXPECT_TRUE(badge->activeSelf());  // shown over the second dock
+    EXPECT_EQ(badge->transform().position(), seaport->piers[1]->lockedIndicatorPoint->position());
+    // The experience side unlocks the badge once the level is reached (after its camera focus).
+    ExperienceController::SetCurrentLevel(2);
+    seaport->lockedByLevelIndicator->UnlockObject();
+    ASSERT_TRUE(StepUntil([&] { return OpenedPier() == 1; }, 15));
+    EXPECT_EQ(Opened(seaport), (std::vector<bool>{true, true, false}));
+    // The badge moved on to the third dock.
+    EXPECT_TRUE(badge->activeSelf());
+    EXPECT_EQ(badge->transform().position(), seaport->piers[2]->lockedIndicatorPoint->position());
 }
 
 TEST_F(SeaportTest, TheDevShortcutOpensOnlyUpToTheThirdDockAndPiersAreClamped) {
