@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "engine/animation/Animator.h"
 #include "tests/engine/animation/AnimationFixture.h"
@@ -69,7 +70,7 @@ TEST(ControllerData, MalformedDataIsRefusedWithItsPlace) {
 }
 
 TEST(ControllerData, LibraryLoadsFilesByNameAndRefusesPathsOutOfItsFolder) {
-    const auto dir = std::filesystem::temp_directory_path() / "kelp_animators_test";
+    const auto dir = std::filesystem::temp_directory_path() / ("kelp_animators_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "characters");
     std::ofstream(dir / "characters" / "Crane.json") << R"({"layers": [{"states": [{"name": "Take"}, {"name": "Place"}]}]})";
     std::ofstream(dir / "Broken.json") << R"({"layers": [)";

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClipLibrary.h"
@@ -34,7 +35,8 @@ void WriteWav(const std::filesystem::path& path, const std::vector<std::int16_t>
 class AudioClipFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / "kelp_audio_test";
+        // One folder per process: tests of this fixture run side by side under ctest -j.
+        dir = std::filesystem::temp_directory_path() / ("kelp_audio_test_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
     }
     void TearDown() override {
