@@ -46,17 +46,17 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<float
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path, std::string& error, std::string name) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &bytes)) {
+    if (!SDL_LoadWAV(path.c_str(), &wav, &buffer, &bytes)) {
         error = path + ": " + SDL_GetError();
         return nullptr;
     }
-    const int outChannels = std::min<int>(spec.channels, 2);
+    const int outChannels = std::min<int>(wav.channels, 2);
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, static_cast<Uint8>(outChannels),
-                          spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, static_cast<Uint8>(outChannels),
+                          wav.freq) < 0) {
         error = path + ": " + SDL_GetError();
         SDL_FreeWAV(buffer);
         return nullptr;
@@ -79,7 +79,7 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path, std::stri
         if (auto slash = name.find_last_of('/'); slash != std::string::npos) name = name.substr(slash + 1);
         if (auto dot = name.find_last_of('.'); dot != std::string::npos) name = name.substr(0, dot);
     }
-    return Create(std::move(name), std::move(samples), outChannels, spec.freq, error);
+    return Create(std::move(name), std::move(samples), outChannels, wav.freq, error);
 }
 
 }  // namespace Engine
