@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 #include "engine/core/Fault.h"
 #include "engine/core/GameObject.h"
@@ -17,9 +21,13 @@ using Engine::Quaternion;
 using Engine::Vector3;
 using Engine::Vector4;
 
-static_assert(offsetof(ResourcePileFlightBehavior::FlightData, key1) == 52 &&
-                  sizeof(ResourcePileFlightBehavior::FlightData) == 128,
+using FlightDataLayout = ResourcePileFlightBehavior::FlightData;
+static_assert(offsetof(FlightDataLayout, key1) == 52 && offsetof(FlightDataLayout, storagePosition) == 68 &&
+                  offsetof(FlightDataLayout, storageRotation) == 80 && offsetof(FlightDataLayout, adjustedLocalPos) == 96 &&
+                  offsetof(FlightDataLayout, adjustedLocalRotation) == 108 && sizeof(FlightDataLayout) == 128,
               "a flight's per-frame values fill the second line of its input");
+static_assert(offsetof(Engine::Quaternion, x) == 0 && offsetof(Engine::Quaternion, w) == 12,
+              "quaternions are stored x, y, z, w");
 
 Engine::Handle<ResourcePileFlightBehavior> ResourcePileFlightBehavior::instance_;
 std::vector<ResourcePileFlightBehavior*> ResourcePileFlightBehavior::services_;
@@ -223,6 +231,29 @@ void ResourcePileFlightBehavior::MergeNewCases() {
     newFlightCases.clear();
 }
 
+namespace {
+
+// This frame's values of a flight fill the second line of its input. The workers read that line
+// and the main thread never does again this frame, so on x86 it is written past the main
+// thread's cache: no fetching the line back from the worker that read it last frame.
+void WriteFrameLine(ResourcePileFlightBehavior::FlightData& in, float elapsed, const Vector3& storagePosition,
+                    const Quaternion& storageRotation, const StorageBehavior::Slot& slot) {
+    const Vector3& p = slot.adjustedLocalPos;
+    const Quaternion& q = slot.adjustedLocalRotation;
+    alignas(16) const float line[16] = {elapsed,           storagePosition.x, storagePosition.y, storagePosition.z,
+                                        storageRotation.x, storageRotation.y, storageRotation.z, storageRotation.w,
+                                        p.x,               p.y,               p.z,               q.x,
+                                        q.y,               q.z,               q.w,               0.0f};
+#if defined(__SSE2__)
+    float* out = &in.key1.w;
+    for (int k = 0; k < 16; k += 4) _mm_stream_ps(out + k, _mm_load_ps(line + k));
+#else
+    std::memcpy(&in.key1.w, line, sizeof line);
+#endif
+}
+
+}  // namespace
+
 std::size_t ResourcePileFlightBehavior::AdvanceAndFill(float dt) {
     walking_ = true;
     const std::size_t n = flightCases.size();
@@ -262,17 +293,12 @@ std::size_t ResourcePileFlightBehavior::AdvanceAndFill(float dt) {
             in = c.data;
             c.inputIndex = kept;
         }
-        in.key1.w = elapsed;
         StorageBehavior::FlightPlacement& placement = storage->flightPlacement_;
         if (placement.walk != walk_) {
             const Engine::Transform& st = storage->transform();
             placement = {walk_, st.position(), st.rotation()};
         }
-        in.storagePosition = placement.position;
-        in.storageRotation = placement.rotation;
-        const Slot& slot = *c.slot;
-        in.adjustedLocalPos = slot.adjustedLocalPos;
-        in.adjustedLocalRotation = slot.adjustedLocalRotation;
+        WriteFrameLine(in, elapsed, placement.position, placement.rotation, *c.slot);
         if (kept != i) flightCases[kept] = std::move(c);
         ++kept;
         if (kept - partStart == kPartSize) {
@@ -287,6 +313,9 @@ std::size_t ResourcePileFlightBehavior::AdvanceAndFill(float dt) {
 }
 
 void ResourcePileFlightBehavior::StartPart(std::size_t begin, std::size_t end) {
+#if defined(__SSE2__)
+    _mm_sfence();  // the streamed input is visible before the workers start
+#endif
     handles_.push_back(Engine::Jobs::Schedule(end - begin, kBatchSize, [j = job, begin](std::size_t b, std::size_t e) {
         for (std::size_t i = begin + b; i < begin + e; ++i) j.Execute(i);
     }));
