@@ -159,9 +159,7 @@ void NrbfWriter::WriteListRecord(const Pending& p) {
         array.kind = Pending::Kind::PrimitiveArray;
         array.values = p.values;
     }
-    const std::int32_t arrayId = Schedule(std::move(array));
-    Byte(static_cast<std::uint8_t>(NrbfRecord::MemberReference));
-    Int32(arrayId);
+    ScheduleReference(std::move(array));
     Int32(size);  // _size
     Int32(size);  // _version: a list built by appending has seen one change per item
 }
@@ -244,9 +242,7 @@ void NrbfWriter::WriteRefArray(const NrbfClass& element, std::vector<const NrbfO
     p.kind = Pending::Kind::RefArray;
     p.element = &element;
     p.refs = std::move(items);
-    const std::int32_t id = Schedule(std::move(p));
-    Byte(static_cast<std::uint8_t>(NrbfRecord::MemberReference));
-    Int32(id);
+    ScheduleReference(std::move(p));
 }
 
 void NrbfWriter::WriteRefList(const NrbfClass& element, std::vector<const NrbfObject*> items) {
@@ -254,9 +250,7 @@ void NrbfWriter::WriteRefList(const NrbfClass& element, std::vector<const NrbfOb
     p.kind = Pending::Kind::RefList;
     p.element = &element;
     p.refs = std::move(items);
-    const std::int32_t id = Schedule(std::move(p));
-    Byte(static_cast<std::uint8_t>(NrbfRecord::MemberReference));
-    Int32(id);
+    ScheduleReference(std::move(p));
 }
 
 void NrbfWriter::WritePrimitiveArray(NrbfPrimitive p, std::vector<std::uint64_t> items) {
@@ -264,9 +258,7 @@ void NrbfWriter::WritePrimitiveArray(NrbfPrimitive p, std::vector<std::uint64_t>
     pending.kind = Pending::Kind::PrimitiveArray;
     pending.primitive = p;
     pending.values = std::move(items);
-    const std::int32_t id = Schedule(std::move(pending));
-    Byte(static_cast<std::uint8_t>(NrbfRecord::MemberReference));
-    Int32(id);
+    ScheduleReference(std::move(pending));
 }
 
 void NrbfWriter::WritePrimitiveList(NrbfPrimitive p, std::vector<std::uint64_t> items) {
@@ -274,7 +266,12 @@ void NrbfWriter::WritePrimitiveList(NrbfPrimitive p, std::vector<std::uint64_t> 
     pending.kind = Pending::Kind::PrimitiveList;
     pending.primitive = p;
     pending.values = std::move(items);
-    const std::int32_t id = Schedule(std::move(pending));
+    ScheduleReference(std::move(pending));
+}
+
+// Queues a record for later and writes the member reference that points to it.
+void NrbfWriter::ScheduleReference(Pending p) {
+    const std::int32_t id = Schedule(std::move(p));
     Byte(static_cast<std::uint8_t>(NrbfRecord::MemberReference));
     Int32(id);
 }

@@ -53,6 +53,7 @@ private:
     void WriteMemberTypes(const std::vector<NrbfMemberType>& types);
     std::int32_t GameLibraryId();
     std::int32_t Schedule(Pending p);
+    void ScheduleReference(Pending p);
 
     void Byte(std::uint8_t b) { out_.push_back(b); }
     void Int32(std::int32_t v);
