@@ -21,6 +21,8 @@
 #include "fishing/FishingComponents.h"
 #include "port/game/PortGameComponents.h"
 #include "port/level/PortLevelComponents.h"
+#include "port/progression/PortProgressionComponents.h"
+#include "port/zones/PortZonesComponents.h"
 #include "port/upgrades/UpgradeComponents.h"
 #include "progression/tutorials/TutorialComponents.h"
 #include "progression/camera/CameraRigComponents.h"
@@ -69,6 +71,8 @@ void RegisterGameModules(Engine::ComponentRegistry& registry) {
     RegisterStoreComponents(registry);
     RegisterFishingComponents(registry);
     RegisterPortLevelComponents(registry);
+    RegisterPortProgressionComponents(registry);
+    RegisterPortZonesComponents(registry);
     RegisterTutorialComponents(registry);
     RegisterPortGameComponents(registry);
 }

@@ -1,18 +1,315 @@
 #include "characters/player/PlayerBehavior.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Shader.h"
+#include "engine/time/Time.h"
+#include "framework/currencies/CurrenciesController.h"
+#include "framework/input/FloatingJoystick.h"
+#include "port/upgrades/MovementSpeedUpgrade.h"
+#include "port/upgrades/PlayerCapacityUpgrade.h"
+#include "port/upgrades/UpgradesController.h"
+#include "port/zones/BuyingPoint.h"
+#include "progression/camera/CameraController.h"
+#include "progression/experience/ExperienceController.h"
+#include "progression/store/StoreController.h"
+#include "resources/items/ResourceManager.h"
 
 namespace Orvane::Kelporia {
 
-void PlayerBehavior::Awake() { instance = this; }
+namespace {
+
+// The rig's main virtual camera, or null while there is no rig or it has none.
+VirtualCameraCase* MainCamera() {
+    CameraController* rig = CameraController::Instance();
+    if (!rig) return nullptr;
+    for (VirtualCameraCase& c : rig->virtualCameras)
+        if (c.cameraType == CameraType::Main) return &c;
+    return nullptr;
+}
+
+// The rotation about the vertical axis by the main camera's yaw.
+Engine::Quaternion CameraYaw() {
+    const Engine::Camera* camera = Engine::Camera::main();
+    if (!camera) return Engine::Quaternion(1, 0, 0, 0);
+    return Engine::Math::Euler(0.0f, camera->transform().eulerAngles().y, 0.0f);
+}
+
+// Normalised linear interpolation along the shorter arc.
+Engine::Quaternion Nlerp(const Engine::Quaternion& from, Engine::Quaternion to, float t) {
+    if (glm::dot(from, to) < 0.0f) to = -to;
+    return glm::normalize(Engine::Quaternion(from.w + (to.w - from.w) * t, from.x + (to.x - from.x) * t,
+                                             from.y + (to.y - from.y) * t, from.z + (to.z - from.z) * t));
+}
+
+}  // namespace
+
+void PlayerBehavior::Awake() {
+    instance = this;
+    speedBoostValue = 1.0f;
+    if (Engine::NavMeshAgent* a = agent.get()) {
+        defaultSpeed = maxSpeed = a->speed();
+        acceleration = a->acceleration();
+    }
+    if (SimpleEntityStorageBehavior* s = storage.get()) s->movingTarget = &transform();
+    isInputActive = true;
+}
+
+void PlayerBehavior::Initialise() {
+    Unsubscribe();
+    subscribed = true;
+    movementSpeedUpgrade = UpgradesController::GetUpgrade<MovementSpeedUpgrade>(UpgradeType::PlayerMoveSpeed);
+    if (movementSpeedUpgrade) {
+        speedConnection = movementSpeedUpgrade->OnUpgraded.Add(this, [this] { ApplySpeed(); });
+        ApplySpeed();
+    }
+    capacityUpgrade = UpgradesController::GetUpgrade<PlayerCapacityUpgrade>(UpgradeType::PlayerCapacity);
+    if (capacityUpgrade) {
+        capacityConnection = capacityUpgrade->OnUpgraded.Add(this, [this] { ApplyCapacity(); });
+        ApplyCapacity();
+    }
+    joystick = FloatingJoystick::Instance();
+    if (!joystick) Engine::Debug::LogError("[Player]: There is no joystick; the player stands still");
+
+    // The model of the skin is the looks' matter; the player keeps which skin is worn.
+    currentSkinProduct = StoreController::GetSelectedProduct(StoreProductType::PlayerSkin);
+    skinConnection = StoreController::OnProductSelected().Add(this, [this](StoreProduct& product) {
+        if (product.Type() == StoreProductType::PlayerSkin) currentSkinProduct = &product;
+    });
+
+    hasMainCamera = MainCamera() != nullptr;
+    cameraOffsetEaseFunction = Ease::Type::CubicInOut;
+    if (CameraController::Instance()) CameraController::SetMainTarget(&transform());
+}
+
+void PlayerBehavior::Unsubscribe() {
+    if (!subscribed) return;
+    subscribed = false;
+    if (movementSpeedUpgrade) movementSpeedUpgrade->OnUpgraded.Remove(speedConnection);
+    if (capacityUpgrade) capacityUpgrade->OnUpgraded.Remove(capacityConnection);
+    StoreController::OnProductSelected().Remove(skinConnection);
+}
+
+void PlayerBehavior::OnDisable() { Unsubscribe(); }
 
 void PlayerBehavior::OnDestroy() {
+    Unsubscribe();
     if (instance.get() == this) instance.reset();
+}
+
+void PlayerBehavior::ApplyAgentSpeed() {
+    if (Engine::NavMeshAgent* a = agent.get()) a->SetSpeed(maxSpeed);
+}
+
+void PlayerBehavior::ApplySpeed() {
+    if (!movementSpeedUpgrade) return;
+    if (const MovementSpeedStage* stage = movementSpeedUpgrade->GetCurrentStage()) defaultSpeed = stage->playerMovementSpeed;
+    maxSpeed = defaultSpeed * speedBoostValue;
+    ApplyAgentSpeed();
+}
+
+void PlayerBehavior::ApplyCapacity() {
+    if (!capacityUpgrade || !normalPileData) return;
+    const PlayerCapacityStage* stage = capacityUpgrade->GetCurrentStage();
+    if (!stage) return;
+    const float height = (capacityBoostValue + static_cast<float>(stage->pileHeight)) * PILE_HEIGHT_STEP;
+    const Engine::Vector3 addition(0.0f, height, 0.0f);
+    const Engine::Vector3 d = addition - normalPileData->DimentionsAddition();
+    if (glm::dot(d, d) < 1e-10f) return;
+    normalPileData->SetDimentionsAddition(addition);
+    normalPileData->SetShiftMultiplier(stage->shiftMultiplier);
+    if (SimpleEntityStorageBehavior* s = storage.get()) s->ChangeData(normalPileData);
+}
+
+void PlayerBehavior::SetSpeedBoost(float boostValue) {
+    PlayerBehavior* p = instance.get();
+    if (!p) return;
+    p->speedBoostValue = boostValue;
+    p->maxSpeed = p->defaultSpeed * boostValue;
+    p->ApplyAgentSpeed();
+}
+
+void PlayerBehavior::SetStackBoost(float boostValue) {
+    PlayerBehavior* p = instance.get();
+    if (!p) return;
+    p->capacityBoostValue = (boostValue == 1.0f || boostValue == 3.0f || boostValue == 5.0f) ? boostValue : 0.0f;
+    p->ApplyCapacity();
+}
+
+void PlayerBehavior::Update() {
+    if (isInputActive) Run();
+    if (isTutorialMode) return;
+    Spend();
+    PushCamera();
+    DeveloperKeys();
+}
+
+void PlayerBehavior::Run() {
+    const Joystick* stick = joystick.get();
+    const Engine::Vector3 input = stick ? stick->FormatInput() : Engine::Vector3(0.0f);
+    const bool pushed = stick && stick->IsJoysticActive() && glm::dot(input, input) > RUN_INPUT_THRESHOLD;
+    if (pushed && !isRunning) {
+        isRunning = true;
+        speed = 0.0f;
+    } else if (!pushed && isRunning) {
+        isRunning = false;
+    }
+
+    const float dt = Engine::Time::deltaTime();
+    const float target = glm::length(input) * maxSpeed;
+    if (speed > target)
+        speed = std::max(speed - acceleration * dt, target);
+    else
+        speed = std::min(speed + acceleration * dt, target);
+
+    if (Engine::Animator* a = playerAnimator.get()) a->SetFloat("Movement Multiplier", maxSpeed != 0.0f ? speed / maxSpeed : 0.0f);
+
+    const Engine::Quaternion yaw = CameraYaw();
+    Engine::Transform& t = transform();
+    t.SetPosition(t.position() + (yaw * input) * dt * speed);
+
+    if (isRunning) {
+        const float length = glm::length(input);
+        const Engine::Vector3 facing = length > 1e-5f ? input / length : Engine::Vector3(0.0f);
+        const Engine::Quaternion goal = yaw * Engine::Math::LookRotation(facing);
+        t.SetRotation(Nlerp(t.rotation(), goal, TURN_FACTOR));
+    }
+}
+
+std::vector<BuyingPoint*> PlayerBehavior::BuyingPoints() const {
+    std::vector<BuyingPoint*> points;
+    for (const auto& h : buyingPoints)
+        if (BuyingPoint* p = h.get()) points.push_back(p);
+    return points;
+}
+
+void PlayerBehavior::EnterBuyingPoint(BuyingPoint* point) {
+    if (!point) return;
+    // Listed twice, a point would keep a copy in the list after the player has left it.
+    for (const auto& h : buyingPoints)
+        if (h.get() == point) return;
+    buyingPoints.emplace_back(point);
+}
+
+void PlayerBehavior::ExitBuyingPoint(BuyingPoint* point) {
+    if (!point) return;
+    auto it = std::find_if(buyingPoints.begin(), buyingPoints.end(),
+                           [point](const Engine::Handle<BuyingPoint>& h) { return h.get() == point; });
+    if (it != buyingPoints.end()) buyingPoints.erase(it);
+    point->SetIsSpending(false);
+}
+
+void PlayerBehavior::Spend() {
+    std::erase_if(buyingPoints, [](const Engine::Handle<BuyingPoint>& h) { return !h.get(); });
+    if (buyingPoints.empty()) return;
+    if (CurrenciesController::Get(Currency::Type::Money) <= 0) {
+        for (BuyingPoint* p : BuyingPoints()) p->SetIsSpending(false);
+        return;
+    }
+    if (!isRunning)
+        for (BuyingPoint* p : BuyingPoints()) p->ActivateBuyingPoint();
+    if (IsPurchasePaused) return;
+
+    std::size_t i = 0;
+    while (i < buyingPoints.size()) {
+        BuyingPoint* point = buyingPoints[i].get();
+        if (!point) {
+            buyingPoints.erase(buyingPoints.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        if (!point->IsPurchaseActive()) {
+            ++i;
+            continue;
+        }
+        point->SetIsSpending(true);
+        int slice = static_cast<int>(std::ceil(static_cast<float>(point->Cost()) / SLICES_PER_PURCHASE));
+        if (slice == 0) slice = 1;
+        slice = std::min(slice, point->AmountLeft());
+        slice = std::min(slice, CurrenciesController::Get(Currency::Type::Money));
+        slice = std::max(slice, 0);
+        point->Spend(slice);
+        CurrenciesController::Substract(Currency::Type::Money, slice, true);
+        const bool moneyLeft = CurrenciesController::Get(Currency::Type::Money) > 0;
+
+        // A completed point may have taken itself off the list already (and reset its save):
+        // either way the next point is now at i, unless the point is still there unbought.
+        auto it = std::find_if(buyingPoints.begin(), buyingPoints.end(),
+                               [point](const Engine::Handle<BuyingPoint>& h) { return h.get() == point; });
+        if (point->IsBought()) {
+            if (it != buyingPoints.end()) buyingPoints.erase(it);
+            point->SetIsSpending(false);
+        } else if (it != buyingPoints.end() && static_cast<std::size_t>(it - buyingPoints.begin()) == i) {
+            ++i;
+        }
+        if (!moneyLeft) return;
+    }
+}
+
+void PlayerBehavior::PushCamera() {
+    const float x = transform().position().x;
+    if (x >= 0.0f) return;
+    VirtualCameraCase* main = MainCamera();
+    if (!main) return;
+    const float t = std::clamp(x / -CAMERA_PUSH_DISTANCE, 0.0f, 1.0f);
+    const float e = Ease::Interpolate(t, cameraOffsetEaseFunction);
+    main->SetCameraOffset({0.0f, 0.0f, -CAMERA_PUSH_DEPTH * std::clamp(e, 0.0f, 1.0f)});
+}
+
+void PlayerBehavior::DeveloperKeys() {
+    if (!developerConsoleEnabled) return;
+    if (Engine::Input::GetKeyDown(Engine::KeyCode::Alpha4)) {
+        Engine::Debug::Log("Pressed 4");
+        ExperienceController::SetLevelDev(4);
+    }
+    if (Engine::Input::GetKeyDown(Engine::KeyCode::Alpha2)) {
+        Engine::Debug::Log("Pressed 2");
+        ExperienceController::SetLevelDev(2);
+    }
+}
+
+void PlayerBehavior::LateUpdate() {
+    const Engine::Vector3 p = transform().position();
+    Engine::Shader::SetGlobalVector("_Player_Position", Engine::Vector4(p.x, p.y, p.z, 0.0f));
+    const SimpleEntityStorageBehavior* s = storage.get();
+    const bool carrying = s && !s->IsEmpty();
+    if (carrying != isCarrying) {
+        if (Engine::Animator* a = playerAnimator.get()) a->SetBool("IsCutting", carrying);
+        isCarrying = carrying;
+    }
+}
+
+void PlayerBehavior::DisableAgent() {
+    if (isTutorialMode) return;
+    if (Engine::NavMeshAgent* a = agent.get()) a->SetEnabled(false);
+}
+
+void PlayerBehavior::EnableAgent() {
+    if (isTutorialMode) return;
+    if (Engine::NavMeshAgent* a = agent.get()) a->SetEnabled(true);
 }
 
 Engine::Vector3 PlayerBehavior::Position() {
     PlayerBehavior* p = instance.get();
     return p ? p->transform().position() : Engine::Vector3(0);
+}
+
+void PlayerBehavior::SetPosition(const Engine::Vector3& position) {
+    if (PlayerBehavior* p = instance.get()) p->transform().SetPosition(position);
+}
+
+Engine::Quaternion PlayerBehavior::Rotation() {
+    PlayerBehavior* p = instance.get();
+    return p ? p->transform().rotation() : Engine::Quaternion(1, 0, 0, 0);
+}
+
+void PlayerBehavior::SetRotation(const Engine::Quaternion& rotation) {
+    if (PlayerBehavior* p = instance.get()) p->transform().SetRotation(rotation);
 }
 
 Engine::Transform* PlayerBehavior::Transform() {
@@ -25,8 +322,51 @@ SimpleEntityStorageBehavior* PlayerBehavior::Storage() {
     return p ? p->storage.get() : nullptr;
 }
 
+bool PlayerBehavior::IsFull() {
+    const SimpleEntityStorageBehavior* s = Storage();
+    return s && s->IsFull();
+}
+
 void PlayerBehavior::SwapResources(ResourceType newResource, ResourceType prevResource) {
     if (SimpleEntityStorageBehavior* s = storage.get()) s->SwapResources(newResource, prevResource);
+}
+
+void PlayerBehavior::AddItem(ResourceType type, int amount) {
+    SimpleEntityStorageBehavior* s = storage.get();
+    if (!s) return;
+    for (int i = 0; i < amount && !s->IsFull(); ++i) {
+        ResourceBehavior* item = ResourceManager::GetResource(type);
+        if (!item) return;
+        item->transform().SetPosition(transform().position() + transform().forward());
+        s->Store(item);
+    }
+}
+
+void PlayerBehavior::ResetItems() {
+    if (SimpleEntityStorageBehavior* s = storage.get()) s->Clear();
+}
+
+void PlayerBehavior::SetSize(float size) {
+    if (Engine::Animator* a = playerAnimator.get()) a->transform().SetLocalScale(Engine::Vector3(size));
+}
+
+void PlayerBehavior::SetMoveSpeed(float moveSpeed) {
+    defaultSpeed = moveSpeed;
+    maxSpeed = moveSpeed * speedBoostValue;
+    ApplyAgentSpeed();
+}
+
+void PlayerBehavior::SetPileData(std::shared_ptr<ResourcePileData> data) {
+    if (SimpleEntityStorageBehavior* s = storage.get()) s->ChangeData(std::move(data));
+}
+
+void PlayerBehavior::Reflect(Engine::TypeBuilder<PlayerBehavior>& t) {
+    t.Field("agent", &PlayerBehavior::agent)
+        .Field("storage", &PlayerBehavior::storage)
+        .Field("normalPileData", &PlayerBehavior::normalPileData)
+        .Field("playerAnimator", &PlayerBehavior::playerAnimator)
+        .Field("isTutorialMode", &PlayerBehavior::isTutorialMode)
+        .Field("developerConsoleEnabled", &PlayerBehavior::developerConsoleEnabled);
 }
 
 }  // namespace Orvane::Kelporia

@@ -53,7 +53,7 @@ void GameController::Awake() {
     Step(experienceController, "experienceController", [](ExperienceController& c) { c.Init(); });
     Step(tutorialController, "tutorialController", [](TutorialController& c) { c.Initialise(); });
     Step(levelController, "levelController", [](LevelController& c) { c.Initialise(); });
-    // The player's own start-up (its upgrades, the joystick, its skin) joins here.
+    Step(player, "player", [](PlayerBehavior& c) { c.Initialise(); });
     if (Engine::PublisherService::Current().IsInitialized())
         OnVantorInitialized();
     else

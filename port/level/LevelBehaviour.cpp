@@ -34,6 +34,7 @@ void LevelBehaviour::Initialise(PlayerBehavior* player, int number, const LevelD
     }
     seaport->Init(number, data, levelSave);
     if (player) {
+        player->DisableAgent();
         player->transform().SetPosition(seaport->PlayerSpawnPosition());
         TutorialCamera::SetTargetPosition(player->transform().position());
     }
@@ -44,6 +45,7 @@ void LevelBehaviour::ActivateTutorials() {
 }
 
 void LevelBehaviour::OnNavMeshInitialised() {
+    if (PlayerBehavior* player = playerBehaviour.get()) player->EnableAgent();
     if (auto* seaport = seaportBehavior.get()) seaport->EnableNavMeshComponents();
 }
 

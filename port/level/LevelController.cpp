@@ -19,18 +19,14 @@
 #include "port/level/LevelDatabase.h"
 #include "port/level/NavMeshInitialiser.h"
 #include "port/level/SeaportBehavior.h"
+#include "port/progression/UpgradesProgression.h"
+#include "port/zones/DistanceToggle.h"
 #include "progression/store/PlayerSkinProduct.h"
 #include "progression/store/StoreController.h"
 #include "progression/ui/UIGame.h"
 #include "resources/money/MoneyStackBehaviour.h"
 
 namespace Orvane::Kelporia {
-
-namespace {
-// The highest upgrade price the rewarded money is measured against until the level's upgrade
-// progression reports its own.
-constexpr float kFallbackHighestUpgradePrice = 500.0f;
-}  // namespace
 
 void LevelController::Awake() {
     rvObjectsEnabled = true;
@@ -70,7 +66,9 @@ Engine::Routine LevelController::LoadingRoutine(int levelNumber) {
     }
     const LevelData* levelData = levelDatabase->GetLevelOrFirst(levelNumber);
     levelNumber = levelData->levelID;
+    UpgradesProgression::ClearList();
     if (isLevelLoaded) loadedLevelBehaviour = nullptr;
+    UpgradesProgression::Initialise(levelData->upgradesProgressionDatabase);
     NavMeshInitialiser::Initialise();
 
     auto operation = gameObject().world().scenes().LoadSceneAsync(levelData->levelSceneName, Engine::LoadSceneMode::Additive);
@@ -90,6 +88,8 @@ Engine::Routine LevelController::LoadingRoutine(int levelNumber) {
     }
     while (!loadedLevelBehaviour) co_await Engine::WaitForNextFrame();
 
+    if (PlayerBehavior* p = player.get()) DistanceToggle::Initialise(&p->transform());
+
     loadedLevelBehaviour->Initialise(player.get(), levelNumber, levelData);
 
     if (Engine::NavMeshSurface* surface = Surface()) {
@@ -106,6 +106,9 @@ Engine::Routine LevelController::LoadingRoutine(int levelNumber) {
         level->ActivateTutorials();
     }
     if (auto* game = dynamic_cast<UIGame*>(UIController::GamePage())) game->OnLevelLoaded();
+    UpgradesProgression::PreparePurchaseZones();
+    UpgradesProgression::ActivateZones();
+    UpgradesProgression::PreviewNextZone();
     isLevelLoaded = true;
     onLevelLoaded_.Invoke();
 }
@@ -121,13 +124,15 @@ void LevelController::BoostsControll(StoreProduct* product) {
     auto* skin = dynamic_cast<PlayerSkinProduct*>(product);
     const BoostType type = skin ? skin->boostType : BoostType::None;
     const float value = skin ? skin->boostValue : 0.0f;
+    PlayerBehavior::SetSpeedBoost(type == BoostType::SpeedBoost ? value : 1.0f);
     workersSpeedBoost = type == BoostType::WorkersSpeed ? value : 1.0f;
     if (SeaportBehavior* seaport = Seaport()) seaport->ApplyWorkersSpeedBoost(workersSpeedBoost);
     MoneyStackBehaviour::SetBoostIncomeMultiplier(type == BoostType::IncomeBoost ? value : 1.0f);
+    PlayerBehavior::SetStackBoost(type == BoostType::StackSizeBoost ? value : 0.0f);
 }
 
 void LevelController::TestRV() {
-    const int highest = static_cast<int>(kFallbackHighestUpgradePrice);
+    const int highest = UpgradesProgression::HighestAvailableUpgradePrice();
     const float fish = std::nearbyint(Engine::Random::Range(0.1f, 0.2f) * static_cast<float>(GetRVMoneyAmount()) / 50.0f) * 50.0f;
     Engine::Debug::Log("Highest: {}  RV: {}  Fish: {}", highest, GetRVMoneyAmount(), fish);
 }
@@ -163,7 +168,8 @@ void LevelController::UpdateNavmesh(std::function<void()> callback) {
 }
 
 int LevelController::GetRVMoneyAmount() {
-    return RVMoneyAmountFor(kFallbackHighestUpgradePrice, Engine::Random::Range(1.3f, 1.7f));
+    return RVMoneyAmountFor(static_cast<float>(UpgradesProgression::HighestAvailableUpgradePrice()),
+                            Engine::Random::Range(1.3f, 1.7f));
 }
 
 int LevelController::RVMoneyAmountFor(float highestPrice, float r) {

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "port/level/INavMeshAgent.h"
 #include "port/level/LevelBehaviour.h"
+#include "port/progression/UpgradesProgression.h"
 #include "port/level/LevelDatabase.h"
 #include "port/level/LevelSave.h"
 #include "port/level/NavMeshInitialiser.h"
@@ -205,6 +206,8 @@ TEST(RewardedMoney, LiesBetween650And850InStepsOf50ForTheFallbackPrice) {
         EXPECT_EQ(LevelController::RVMoneyAmountFor(c.price, c.r), c.expected) << c.price << " x " << c.r;
     }
     EXPECT_EQ(LevelController::RVMoneyAmountFor(std::numeric_limits<float>::infinity(), 1.5f), 0);
+    UpgradesProgression::Reset();
+    UpgradesProgression::RecalculateMostExpensiveUpgrade();  // nothing on offer: the fallback price
     for (int i = 0; i < 200; ++i) {
         const int amount = LevelController::GetRVMoneyAmount();
         EXPECT_GE(amount, 650);
