@@ -23,4 +23,23 @@ enum class WorkerType : std::int32_t {
     DroneWaiter = 14,
 };
 
+// The value's name as logs and data write it; "Unknown" outside the list.
+constexpr const char* WorkerTypeName(WorkerType type) {
+    constexpr const char* names[] = {"Idle",          "Simple",         "Trolley",       "Forklift",     "Drone",
+                                     "IdleTrader",    "SimpleTrader",   "TrolleyTrader", "ForkliftTrader", "DroneTrader",
+                                     "IdleWaiter",    "SimpleWaiter",   "TrolleyWaiter", "ForkliftWaiter", "DroneWaiter"};
+    const auto i = static_cast<std::int32_t>(type);
+    return i >= 0 && i < 15 ? names[i] : "Unknown";
+}
+
+// A seated candidate's slot (Idle, IdleTrader, IdleWaiter).
+constexpr bool IsIdleType(WorkerType type) {
+    return type == WorkerType::Idle || type == WorkerType::IdleTrader || type == WorkerType::IdleWaiter;
+}
+
+// A slot of a worker on foot (Simple, SimpleTrader, SimpleWaiter).
+constexpr bool IsSimpleType(WorkerType type) {
+    return type == WorkerType::Simple || type == WorkerType::SimpleTrader || type == WorkerType::SimpleWaiter;
+}
+
 }  // namespace Orvane::Kelporia
