@@ -1,5 +1,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 
+#include <limits>
+
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavMeshSystem.h"
@@ -47,7 +49,7 @@ bool NavMeshAgent::pathPending() const { return system_ && system_->AgentPending
 bool NavMeshAgent::hasPath() const { return system_ && system_->AgentHasPath(this); }
 
 float NavMeshAgent::remainingDistance() const {
-    if (!system_) return hasDestination_ ? 0.0f : 0.0f;
+    if (!system_) return hasDestination_ && !arrived_ ? std::numeric_limits<float>::infinity() : 0.0f;
     long long frame = gameObject().world().time().frameCount;
     if (distanceFrame_ != frame) {
         distanceCache_ = system_->AgentRemaining(this);
@@ -66,6 +68,7 @@ void NavMeshAgent::SetIsStopped(bool stopped) {
 void NavMeshAgent::ResetPath() {
     hasDestination_ = false;
     arrived_ = false;
+    pathInvalid_ = false;
     distanceFrame_ = -1;
     if (system_) system_->AgentReset(this);
 }

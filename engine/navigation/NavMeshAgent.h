@@ -10,10 +10,11 @@ class NavMeshSystem;
 // An agent that walks on the world's navigation mesh (a DetourCrowd agent). Before a mesh
 // exists, or off it, the agent stands still and SetDestination fails.
 //
-// remainingDistance: 0 without a destination, +infinity while the path is being computed,
-// else the length of the rest of the path (to the nearest reachable point when the destination
-// cannot be reached). velocity is zero while the path is pending or when the agent is off the
-// mesh.
+// remainingDistance: 0 without a destination; +infinity while it is unknown: the path is being
+// computed, no path could be found (no mesh near the destination, a failed search), or the
+// agent is off the mesh or disabled with a destination it has not reached; else the length of
+// the rest of the path (to the nearest reachable point when the destination cannot be reached).
+// velocity is zero while the path is pending or has failed, and when the agent is off the mesh.
 class NavMeshAgent final : public Behaviour {
 public:
     const char* TypeName() const override { return "NavMeshAgent"; }
@@ -73,6 +74,7 @@ private:
     bool hasDestination_ = false;
     bool arrived_ = false;
     bool stopped_ = false;
+    bool pathInvalid_ = false;  // the last destination had no mesh near it
     Vector3 destination_{0.0f};
     Vector3 meshTarget_{0.0f};  // the destination moved onto the mesh
     Vector3 lastSynced_{0.0f};

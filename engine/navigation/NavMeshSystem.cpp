@@ -283,8 +283,14 @@ bool NavMeshSystem::AgentDestination(NavMeshAgent* a) {
     float nearest[3];
     float ext[3] = {8.0f, 8.0f, 8.0f};
     crowd_->getNavMeshQuery()->findNearestPoly(t, ext, crowd_->getFilter(ag->params.queryFilterType), &ref, nearest);
-    if (!ref) return false;
     a->arrived_ = false;
+    if (!ref) {
+        // No mesh near the destination: the agent stands, with no path to measure.
+        a->pathInvalid_ = true;
+        crowd_->resetMoveTarget(a->crowdIndex_);
+        return false;
+    }
+    a->pathInvalid_ = false;
     a->meshTarget_ = {nearest[0], nearest[1], nearest[2]};
     return crowd_->requestMoveTarget(a->crowdIndex_, ref, nearest);
 }
@@ -318,21 +324,22 @@ bool NavMeshSystem::AgentHasPath(const NavMeshAgent* a) const {
 }
 
 float NavMeshSystem::AgentRemaining(const NavMeshAgent* a) const {
+    constexpr float unknown = std::numeric_limits<float>::infinity();
     if (!a->hasDestination_) return 0.0f;
-    if (AgentPending(a)) return std::numeric_limits<float>::infinity();
-    if (!crowd_ || a->crowdIndex_ < 0) return 0.0f;
+    // Without a path to measure the distance is unknown, never "arrived".
+    if (AgentPending(a) || !crowd_ || a->crowdIndex_ < 0) return unknown;
     const dtCrowdAgent* ag = crowd_->getAgent(a->crowdIndex_);
-    if (a->arrived_ || ag->targetState != DT_CROWDAGENT_TARGET_VALID) {
-        Vector3 d = a->meshTarget_ - Vector3{ag->npos[0], ag->npos[1], ag->npos[2]};
-        return a->arrived_ ? glm::length(d) : 0.0f;
-    }
+    if (a->arrived_) return glm::length(a->meshTarget_ - Vector3{ag->npos[0], ag->npos[1], ag->npos[2]});
+    if (a->pathInvalid_ || ag->targetState != DT_CROWDAGENT_TARGET_VALID) return unknown;
     return StraightLength(crowd_->getNavMeshQuery(), ag->npos, ag->corridor.getTarget(), ag->corridor.getPath(),
                           ag->corridor.getPathCount());
 }
 
 Vector3 NavMeshSystem::AgentVelocity(const NavMeshAgent* a) const {
-    if (!crowd_ || a->crowdIndex_ < 0 || AgentPending(a)) return Vector3{0.0f};
-    const float* v = crowd_->getAgent(a->crowdIndex_)->vel;
+    if (!crowd_ || a->crowdIndex_ < 0 || AgentPending(a) || a->pathInvalid_) return Vector3{0.0f};
+    const dtCrowdAgent* ag = crowd_->getAgent(a->crowdIndex_);
+    if (a->hasDestination_ && !a->arrived_ && ag->targetState == DT_CROWDAGENT_TARGET_FAILED) return Vector3{0.0f};
+    const float* v = ag->vel;
     return {v[0], v[1], v[2]};
 }
 
