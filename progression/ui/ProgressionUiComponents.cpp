@@ -4,13 +4,15 @@
 #include "progression/ui/FloatingTextBehaviour.h"
 #include "progression/ui/FloatingTextController.h"
 #include "progression/ui/UIGame.h"
+#include "progression/ui/UIRewardWindow.h"
 
 namespace Orvane::Kelporia {
 
 void RegisterProgressionUiComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UIGame>("UIGame")
         .Register<FloatingTextController>("FloatingTextController")
-        .Register<FloatingTextBehaviour>("FloatingTextBehaviour");
+        .Register<FloatingTextBehaviour>("FloatingTextBehaviour")
+        .Register<UIRewardWindow>("UIRewardWindow");
 }
 
 }  // namespace Orvane::Kelporia
