@@ -1,0 +1,1 @@
+kelp_tests(engine_behaviour_tests engine/behaviour DEPS kelp_engine_behaviour)
