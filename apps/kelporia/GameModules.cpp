@@ -36,6 +36,7 @@
 #include "resources/converters/ResourcesConvertersComponents.h"
 #include "characters/workers/CharactersWorkersComponents.h"
 #include "characters/customers/CharactersCustomersComponents.h"
+#include "characters/market/CharactersMarketComponents.h"
 
 namespace Orvane::Kelporia {
 
@@ -64,6 +65,7 @@ void RegisterGameModules(Engine::ComponentRegistry& registry) {
     RegisterResourcesConvertersComponents(registry);
     RegisterCharactersWorkersComponents(registry);
     RegisterCharactersCustomersComponents(registry);
+    RegisterCharactersMarketComponents(registry);
     Engine::RegisterCameraComponents(registry);
     RegisterCameraRigComponents(registry);
     RegisterUpgradeComponents(registry);
