@@ -1,6 +1,8 @@
 #include "engine/app/Application.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +13,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/AssetDatabase.h"
@@ -50,10 +53,30 @@ struct SignalScope {
     void (*oldTerm)(int);
 };
 
+// Mean and worst work time of the drawn frames.
+struct FrameTimes {
+    using Instant = std::chrono::steady_clock::time_point;
+    long frames = 0;
+    double frameTotal = 0, drawTotal = 0, worst = 0;  // seconds
+
+    void Add(Instant start, Instant drawStart, Instant end) {
+        const double frame = std::chrono::duration<double>(end - start).count();
+        ++frames;
+        frameTotal += frame;
+        drawTotal += std::chrono::duration<double>(end - drawStart).count();
+        worst = std::max(worst, frame);
+    }
+    void Log() const {
+        if (frames == 0) return;
+        Debug::Log("Frame time: {:.2f} ms on average over {} frames ({:.2f} ms of it drawing), {:.2f} ms at worst.",
+                   frameTotal / frames * 1000.0, frames, drawTotal / frames * 1000.0, worst * 1000.0);
+    }
+};
+
 }  // namespace
 
-Application::Application(AppOptions options, Registration registration)
-    : options_(std::move(options)), registration_(std::move(registration)) {}
+Application::Application(AppOptions options, Registration registration, WindowFactory windowFactory)
+    : options_(std::move(options)), registration_(std::move(registration)), windowFactory_(std::move(windowFactory)) {}
 
 void Application::RequestQuit() { quitRequested = 1; }
 
@@ -67,9 +90,11 @@ int Application::Run() {
     const auto logPath = DataFolder::File("kelporia.log");
     if (!Debug::OpenFile(logPath.string())) Debug::LogWarning("The log file \"{}\" cannot be opened.", logPath.string());
 
+    bool wantWindow = false;
     if (!options_.headless) {
         if (!HasDisplay()) Debug::Log("No display is available; running headless.");
-        else Debug::Log("Windows are not supported yet; running headless.");
+        else if (!windowFactory_) Debug::Log("This build has no window; running headless.");
+        else wantWindow = true;
     }
     Random::InitState(options_.seed ? *options_.seed : std::random_device{}());
 
@@ -100,6 +125,18 @@ int Application::Run() {
     }
     if (onWorldCreated) onWorldCreated(world);
 
+    std::unique_ptr<AppWindow> window;
+    if (wantWindow) {
+        window = windowFactory_();
+        std::string error;
+        if (window && !window->Open(world, error)) {
+            Debug::LogWarning("The window cannot be opened ({}); running headless.", error);
+            window.reset();
+        }
+    }
+    // Work per frame (the frame loop and drawing, not the pacing), for the frame-time line.
+    FrameTimes times;
+
     SignalScope signals;
     world.scenes().LoadSceneAsync(options_.scene, LoadSceneMode::Single);
     auto nextFrame = std::chrono::steady_clock::now();
@@ -112,7 +149,13 @@ int Application::Run() {
                                                                         : kRealFrameSeconds));
             std::this_thread::sleep_until(nextFrame);
         }
+        const auto frameStart = std::chrono::steady_clock::now();
         FrameLoop::RunFrame(world);
+        if (window) {
+            const auto drawStart = std::chrono::steady_clock::now();
+            window->Present(world);
+            times.Add(frameStart, drawStart, std::chrono::steady_clock::now());
+        }
         if (world.scenes().dataError()) {
             // The fault is logged; stop without the quit sequence, so that nothing is saved
             // from a half-made level.
@@ -120,21 +163,31 @@ int Application::Run() {
             Debug::CloseFile();
             return 1;
         }
-        if (quitRequested) break;
+        if (quitRequested || world.service<InputSystem>().quitRequested()) break;
         if (options_.seconds && world.time().time + 1e-9 >= *options_.seconds) break;
     }
 
-    // Quitting counts as losing focus, so progress is written.
-    world.RaiseFocus(false);
+    // Quitting counts as losing focus, so progress is written; once, when the window's own
+    // focus loss (closing it often brings one) has not already told the game.
+    if (world.service<InputSystem>().isFocused()) world.RaiseFocus(false);
     world.RaisePause(true);
     world.RaiseQuit();
-    if (!options_.screenshot.empty())
-        Debug::Log("No screenshot written to \"{}\": the run is headless and has no picture to take.", options_.screenshot);
+    if (window) times.Log();
+    if (!options_.screenshot.empty()) {
+        std::string error;
+        if (!window)
+            Debug::Log("No screenshot written to \"{}\": the run is headless and has no picture to take.", options_.screenshot);
+        else if (window->SaveScreenshot(options_.screenshot, error))
+            Debug::Log("Screenshot written to \"{}\".", options_.screenshot);
+        else
+            Debug::LogWarning("No screenshot written to \"{}\": {}", options_.screenshot, error);
+    }
+    window.reset();
     Debug::CloseFile();
     return 0;
 }
 
-int Application::Main(int argc, char** argv, Registration registration) {
+int Application::Main(int argc, char** argv, Registration registration, WindowFactory windowFactory) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = CommandLine::Parse(args, error);
@@ -146,7 +199,7 @@ int Application::Main(int argc, char** argv, Registration registration) {
         std::fputs(CommandLine::Usage().c_str(), stdout);
         return 0;
     }
-    return Application(std::move(*options), std::move(registration)).Run();
+    return Application(std::move(*options), std::move(registration), std::move(windowFactory)).Run();
 }
 
 }  // namespace Engine

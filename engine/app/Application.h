@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
+#include <memory>
 
 #include "engine/app/AppOptions.h"
+#include "engine/app/AppWindow.h"
 
 namespace Engine {
 
@@ -14,8 +16,10 @@ class Application {
 public:
     // Registers every component class the game's data may name (engine modules and game).
     using Registration = std::function<void(ComponentRegistry&)>;
+    // Makes the window of a run that is not headless; none: every run is headless.
+    using WindowFactory = std::function<std::unique_ptr<AppWindow>()>;
 
-    Application(AppOptions options, Registration registration);
+    Application(AppOptions options, Registration registration, WindowFactory windowFactory = {});
 
     // Called once the world exists, before the first frame (tests point the asset folders
     // elsewhere here).
@@ -25,7 +29,7 @@ public:
     int Run();
 
     // Parses the command line and runs; 2 for a bad command line.
-    static int Main(int argc, char** argv, Registration registration);
+    static int Main(int argc, char** argv, Registration registration, WindowFactory windowFactory = {});
 
     // Ends the run after the current frame, as SIGINT and SIGTERM do.
     static void RequestQuit();
@@ -37,6 +41,7 @@ public:
 private:
     AppOptions options_;
     Registration registration_;
+    WindowFactory windowFactory_;
 };
 
 }  // namespace Engine

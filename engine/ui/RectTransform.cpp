@@ -19,6 +19,10 @@ RectTransform& RectTransform::Of(GameObject& go) {
     return *go.AddComponent<RectTransform>();
 }
 
+const char RectTransform::kTypeName[] = "RectTransform";
+
+const char* RectTransform::TypeName() const { return kTypeName; }
+
 RectTransform* RectTransform::Find(const GameObject& go) {
     // Every interface walk starts here, so no cast: the class is final and its type name is
     // one string object, which no other class hands out.

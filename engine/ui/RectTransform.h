@@ -26,8 +26,10 @@ class RectTransform final : public Component {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
-    static constexpr const char* kTypeName = "RectTransform";
-    const char* TypeName() const override { return kTypeName; }
+    // One array object, so its address tells the class apart in every library of a program
+    // (a literal behind a constexpr pointer may be copied into each one and compare unequal).
+    static const char kTypeName[];
+    const char* TypeName() const override;
     static void Reflect(TypeBuilder<RectTransform>& t);
 
     // The object's rect transform, added when it has none.

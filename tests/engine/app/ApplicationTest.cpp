@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
 #include "engine/persistence/DataFolder.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -114,4 +115,112 @@ TEST_F(ApplicationTest, AScreenshotIsAcceptedButNotWrittenHeadless) {
     EXPECT_EQ(Run(o, kScene), 0);
     EXPECT_FALSE(std::filesystem::exists(dir / "shot.png"));
     EXPECT_TRUE(log.Contains("No screenshot written"));
+}
+
+namespace {
+
+// A window that draws nothing: records what the application asks of it and can play platform
+// events into the world's input, as a real window's event pump does.
+struct FakeWindowLog {
+    int opened = 0, presented = 0, screenshots = 0;
+    std::string screenshotPath;
+};
+
+class FakeWindow : public AppWindow {
+public:
+    FakeWindow(FakeWindowLog& log, bool opens, int quitAfter) : log_(log), opens_(opens), quitAfter_(quitAfter) {}
+    bool Open(World& world, std::string& error) override {
+        ++log_.opened;
+        if (!opens_) {
+            error = "no display here";
+            return false;
+        }
+        world.service<InputSystem>().AddSource([this](InputSystem& input) {
+            if (log_.presented == quitAfter_) {
+                input.Push(PlatformEvent::Focus(false));
+                input.Push(PlatformEvent::Quit());
+            }
+        });
+        return true;
+    }
+    void Present(World&) override { ++log_.presented; }
+    bool SaveScreenshot(const std::string& path, std::string&) override {
+        ++log_.screenshots;
+        log_.screenshotPath = path;
+        return true;
+    }
+
+private:
+    FakeWindowLog& log_;
+    bool opens_;
+    int quitAfter_;
+};
+
+}  // namespace
+
+class ApplicationWindowTest : public ApplicationTest {
+protected:
+    int RunWindowed(AppOptions o, bool opens, int quitAfter) {
+        o.dataDir = (dir / "data").string();
+        Application app(o, [](ComponentRegistry& r) { r.Register<QuitRecorder>("QuitRecorder"); },
+                        [this, opens, quitAfter] { return std::make_unique<FakeWindow>(window, opens, quitAfter); });
+        app.onWorldCreated = [](World& w) {
+            auto& db = AssetDatabase::Of(w);
+            db.SetRoots({});
+            db.AddSource(AssetKind::Scene, "First", kScene);
+        };
+        return app.Run();
+    }
+    void SetUp() override {
+        // The window path is taken only with a display; the fake window needs none.
+        const char* d = std::getenv("DISPLAY");
+        savedDisplay = d ? d : "";
+        hadDisplay = d != nullptr;
+        ::setenv("DISPLAY", ":fake", 1);
+    }
+    void TearDown() override {
+        if (hadDisplay) ::setenv("DISPLAY", savedDisplay.c_str(), 1);
+        else ::unsetenv("DISPLAY");
+    }
+    FakeWindowLog window;
+    std::string savedDisplay;
+    bool hadDisplay = false;
+};
+
+// Every frame is shown; closing the window (a quit event through the frame's platform step) ends
+// the run with focus lost once and the quit sequence; the screenshot is the window's.
+TEST_F(ApplicationWindowTest, ClosingTheWindowEndsTheRunAndTheWindowTakesTheScreenshot) {
+    AppOptions o;
+    o.fixedDt = 0.05;
+    o.screenshot = (dir / "shot.png").string();
+    EXPECT_EQ(RunWindowed(o, true, 10), 0);
+    EXPECT_EQ(window.opened, 1);
+    EXPECT_EQ(window.presented, 11);  // the frame that took the quit is drawn too
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"focus lost", "pause", "quit at 1"}));
+    EXPECT_EQ(window.screenshots, 1);
+    EXPECT_EQ(window.screenshotPath, o.screenshot);
+    EXPECT_TRUE(log.Contains("Screenshot written to"));
+    EXPECT_TRUE(log.Contains("Frame time: "));
+}
+
+TEST_F(ApplicationWindowTest, AWindowThatCannotOpenLeavesTheRunHeadless) {
+    AppOptions o;
+    o.fixedDt = 0.05;
+    o.seconds = 0.5;
+    o.screenshot = (dir / "shot.png").string();
+    EXPECT_EQ(RunWindowed(o, false, -1), 0);
+    EXPECT_EQ(window.opened, 1);
+    EXPECT_EQ(window.presented, 0);
+    EXPECT_TRUE(log.Contains("The window cannot be opened (no display here); running headless."));
+    EXPECT_TRUE(log.Contains("No screenshot written"));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"focus lost", "pause", "quit at 1"}));
+}
+
+TEST_F(ApplicationWindowTest, HeadlessAsksForNoWindow) {
+    AppOptions o;
+    o.headless = true;
+    o.fixedDt = 0.05;
+    o.seconds = 0.2;
+    EXPECT_EQ(RunWindowed(o, true, -1), 0);
+    EXPECT_EQ(window.opened, 0);
 }

@@ -1,0 +1,18 @@
+# The GL backend's tests draw into a real window, so they run under Xvfb (Mesa's software GL):
+# the program is started by xvfb-run, which gives it a display of its own. Nothing else links
+# the GL library, so every other test stays free of a display.
+find_program(KELP_XVFB_RUN xvfb-run)
+if(NOT KELP_XVFB_RUN)
+  message(WARNING "xvfb-run was not found (scripts/setup installs it): the GL tests are not built")
+  return()
+endif()
+file(GLOB gl_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
+add_executable(engine_gl_tests ${gl_test_sources})
+target_link_libraries(engine_gl_tests PRIVATE kelp_engine_gl kelp_framework_input kelp_testsupport
+                      GTest::gtest GTest::gtest_main)
+# The level test runs the game itself.
+add_dependencies(engine_gl_tests kelporia)
+target_compile_definitions(engine_gl_tests PRIVATE KELPORIA_EXE="$<TARGET_FILE:kelporia>")
+add_test(NAME engine_gl_tests
+         COMMAND ${KELP_XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:engine_gl_tests>)
+set_tests_properties(engine_gl_tests PROPERTIES TIMEOUT 600 ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1")
