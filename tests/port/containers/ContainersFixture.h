@@ -1,4 +1,5 @@
 #pragma once
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "port/containers/ContainerBehavior.h"
 #include "port/containers/ContainersPierBehavior.h"
 #include "port/containers/PortContainersComponents.h"
+#include "port/level/PortLevelComponents.h"
+#include "port/ships/PortShipsComponents.h"
 #include "port/upgrades/ContainerUpgrade.h"
 #include "port/upgrades/UpgradeComponents.h"
 #include "port/upgrades/UpgradesController.h"
@@ -20,6 +23,8 @@
 #include "progression/experience/ExperienceController.h"
 #include "resources/money/MoneyStackBehaviour.h"
 #include "resources/money/ResourcesMoneyComponents.h"
+#include "resources/carried/ResourcesCarriedComponents.h"
+#include "resources/zones/ResourcesZonesComponents.h"
 #include "tests/engine/persistence/TempFolder.h"
 #include "tests/resources/zones/ZonesFixture.h"
 
@@ -32,7 +37,7 @@ struct EventRecorder : Engine::Behaviour, Engine::IAnimationEventReceiver {
 };
 
 // Item pools (every kind sells for 3), carriers and zones, a started save, the registry with the
-// game's two container upgrades, and an experience table whose level 2 opens the second container.
+// game's upgrades of dock 1, and an experience table whose level 2 opens the second container.
 class ContainersTest : public ZonesTest {
 protected:
     ContainersTest() {
@@ -43,6 +48,10 @@ protected:
         RegisterUpgradeComponents(r);
         RegisterExperienceComponents(r);
         RegisterPortContainersComponents(r);
+        RegisterPortShipsComponents(r);
+        RegisterResourcesZonesComponents(r);
+        RegisterResourcesCarriedComponents(r);
+        RegisterPortLevelComponents(r);
         DistanceToggle::Reset();
         SaveController::Reset();
         UpgradesController::Reset();
@@ -51,7 +60,8 @@ protected:
         MoneyStackBehaviour::SetBoostIncomeMultiplier(1);
 
         auto database = std::make_shared<UpgradesDatabase>();
-        for (const char* name : {"Upgrade_PierContainer_L1_D1_N1", "Upgrade_PierContainer_L1_D1_N2"})
+        for (const char* name : {"Upgrade_PierContainer_L1_D1_N1", "Upgrade_PierContainer_L1_D1_N2",
+                                 "Upgrade_Boat_L1_D1_N1", "Upgrade_PierWorkers_L1_D1_N1"})
             database->upgrades.push_back(Engine::Assets::Load<BaseUpgrade>(name));
         auto* upgrades = Create("Upgrades")->AddComponent<UpgradesController>();
         upgrades->upgradesDatabase = database;
@@ -74,6 +84,8 @@ protected:
         experience->Init();
     }
     ~ContainersTest() override {
+        if (::testing::Test::HasFailure())
+            for (const auto& e : log.entries()) std::cerr << "log: " << e.message << "\n";
         DistanceToggle::Reset();
         UpgradesController::Reset();
         SaveController::Reset();
