@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "port/progression/UpgradesProgression.h"
+#include "port/shipchoice/ShipUpgradeManager.h"
 #include "port/upgrades/IMultiChoiceUpgrade.h"
 #include "port/upgrades/ShipUpgrade.h"
 
@@ -27,8 +28,10 @@ void MultiUpgradePurchaseZoneBehavior::OnPointBought() {
                                 UpgradeTypeName(type));
         return;
     }
-    // The ship-part choice calls OnMadeChoice once it is in the game.
-    Engine::Debug::LogError("[Purchase Zone]: No ship-part choice for '{}'", gameObject().name());
+    Engine::Handle<MultiUpgradePurchaseZoneBehavior> self(this);
+    ShipUpgradeManager::StartChoice(ship, [self](int choice) {
+        if (MultiUpgradePurchaseZoneBehavior* zone = self.get()) zone->OnMadeChoice(choice);
+    });
 }
 
 void MultiUpgradePurchaseZoneBehavior::OnMadeChoice(int choice) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "characters/player/PlayerBehavior.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -44,7 +45,8 @@ void PurchaseZoneBehavior::OnTriggerEnter(Engine::Collider& other) {
     if (!entering) return;  // crews and customers walk through without occupying the zone
     isPlayerInPurchaseZone = true;
     player = entering;
-    if (AmountLeft() <= 0) return;
+    // Nothing left of a real price: the purchase is complete. A free stage is still taken.
+    if (cost > 0 && AmountLeft() <= 0) return;
     if (entering->IsRunning()) isPurchaseActive = false;
     playerEnteredTime = Engine::Time::realtimeSinceStartup();
     entering->EnterBuyingPoint(this);
