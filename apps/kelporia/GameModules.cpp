@@ -23,6 +23,7 @@
 #include "port/level/PortLevelComponents.h"
 #include "port/progression/PortProgressionComponents.h"
 #include "port/zones/PortZonesComponents.h"
+#include "port/ships/PortShipsComponents.h"
 #include "port/upgrades/UpgradeComponents.h"
 #include "progression/tutorials/TutorialComponents.h"
 #include "progression/camera/CameraRigComponents.h"
@@ -75,6 +76,7 @@ void RegisterGameModules(Engine::ComponentRegistry& registry) {
     RegisterPortLevelComponents(registry);
     RegisterPortProgressionComponents(registry);
     RegisterPortZonesComponents(registry);
+    RegisterPortShipsComponents(registry);
     RegisterTutorialComponents(registry);
     RegisterPortGameComponents(registry);
 }

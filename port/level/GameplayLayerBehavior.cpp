@@ -4,10 +4,13 @@
 #include <limits>
 
 #include "characters/player/PlayerBehavior.h"
+#include "characters/workers/WorkerBehavior.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "port/level/LevelController.h"
 #include "resources/money/MoneyStackBehaviour.h"
+#include "resources/zones/ResourcePileExtractorBehavior.h"
+#include "resources/zones/ResourcePileExtractorBehavior.h"
 
 namespace Orvane::Kelporia {
 
@@ -19,6 +22,34 @@ void GameplayLayerBehavior::InitMoneyData() {
     }
     stack->Init(moneyStackData);
     stack->Init(MoneyStackBehaviour::GetMoneyStackHash(gameObject().name(), LevelController::LevelNumber(), dockNumber, 1));
+}
+
+Engine::Transform* GameplayLayerBehavior::AssignWorkerWaitingPoint(WorkerBehavior* worker) {
+    for (WorkerWaitingPointData& entry : workersWaitingPoints) {
+        if (entry.IsOccupied) continue;
+        entry.Worker = worker;
+        entry.IsOccupied = true;
+        return entry.point.get();
+    }
+    Engine::Debug::LogWarning("Worker '{}' of type '{}' couldn't get available waiting point",
+                              worker ? worker->gameObject().name() : std::string("?"),
+                              worker ? WorkerTypeName(worker->type) : "?");
+    return nullptr;
+}
+
+void GameplayLayerBehavior::ReleaseWorkerWaitingPoint(WorkerBehavior* worker) {
+    for (WorkerWaitingPointData& entry : workersWaitingPoints) {
+        if (!entry.IsOccupied || entry.Worker.get() != worker) continue;
+        entry.IsOccupied = false;
+        entry.Worker = nullptr;
+        return;
+    }
+}
+
+void GameplayLayerBehavior::SetPileExtractor(ResourcePileExtractorBehavior* extractor) { pileExtractor = extractor; }
+
+void GameplayLayerBehavior::InvokeOnPileExtractorChanged(ResourcePileExtractorBehavior* extractor) {
+    OnPileExtractorChanged.Invoke(extractor);
 }
 
 Engine::Vector3 GameplayLayerBehavior::GetClosestHoverboardPoint() const {
@@ -41,10 +72,15 @@ Engine::Vector3 ClosestPoint(const std::vector<Engine::Vector3>& points, const E
     return best;
 }
 
+void GameplayLayerBehavior::WorkerWaitingPointData::Reflect(Engine::TypeBuilder<WorkerWaitingPointData>& t) {
+    t.Field("point", &WorkerWaitingPointData::point);
+}
+
 void GameplayLayerBehavior::Reflect(Engine::TypeBuilder<GameplayLayerBehavior>& t) {
     t.Field("moneyStack", &GameplayLayerBehavior::moneyStack)
         .Field("moneyStackData", &GameplayLayerBehavior::moneyStackData)
-        .Field("hoverboardRVPoints", &GameplayLayerBehavior::hoverboardRVPoints);
+        .Field("hoverboardRVPoints", &GameplayLayerBehavior::hoverboardRVPoints)
+        .Field("workersWaitingPoints", &GameplayLayerBehavior::workersWaitingPoints);
 }
 
 }  // namespace Orvane::Kelporia

@@ -4,7 +4,9 @@
 #include "port/level/LevelBehaviour.h"
 #include "port/level/LevelController.h"
 #include "port/level/LevelDatabase.h"
+#include "port/level/DockPartBehavior.h"
 #include "port/level/PierBehavior.h"
+#include "port/level/PierVisualsTier.h"
 #include "port/level/SeaportBehavior.h"
 
 namespace Orvane::Kelporia {
@@ -14,7 +16,9 @@ void RegisterPortLevelComponents(Engine::ComponentRegistry& registry) {
         .Register<LevelBehaviour>("LevelBehaviour")
         .Register<LevelDatabase>("LevelDatabase")
         .Register<SeaportBehavior>("SeaportBehavior")
-        .Register<PierBehavior>("PierBehavior");
+        .Register<PierBehavior>("PierBehavior")
+        .Register<PierVisualsTier>("PierVisualsTier")
+        .Register<DockPartBehavior>("DockPartBehavior");
 }
 
 }  // namespace Orvane::Kelporia

@@ -69,6 +69,8 @@ TEST_F(LevelTest, AFreshSaveLoadsLevelOneWithThePlayerAtTheFirstDock) {
     EXPECT_TRUE(NavMeshInitialiser::IsNavMeshCalculated());
     EXPECT_TRUE(world->service<Engine::NavMeshSystem>().mesh());
     EXPECT_EQ(log.ErrorCount(), 0);
+    for (const Engine::LogEntry& entry : log.entries())
+        if (entry.level == Engine::LogLevel::Error) ADD_FAILURE() << entry.message;
 }
 
 TEST_F(LevelTest, TheSavedDockPlacesThePlayerAndAnIndexBeyondTheLevelIsBroughtBack) {

@@ -47,17 +47,18 @@ TEST_F(SeaportTest, DocksOpenOnePerUnlockInListOrderWithTheirCheckpoints) {
     const std::size_t queued = AnalyticsController::queuedEventsCount();
     ExperienceController::SetCurrentLevel(2);
     seaport->OnObjectUnlocked(LockedByXPItem::Dock_L1_D2_N1);
-    EXPECT_EQ(Opened(seaport), (std::vector<bool>{true, true, false}));
     EXPECT_EQ(OpenedPier(), 1);
     EXPECT_EQ(AnalyticsController::queuedEventsCount(), queued + 1);  // the market checkpoint
+    EXPECT_EQ(Opened(seaport), (std::vector<bool>{true, false, false}));  // the gate opens first
     seaport->OnObjectUnlocked(LockedByXPItem::Dock_L1_D2_N1);  // dock 3 needs level 3
     EXPECT_EQ(OpenedPier(), 1);
 
     ExperienceController::SetCurrentLevel(3);
     seaport->OnObjectUnlocked(LockedByXPItem::Dock_L1_D3_N1);
-    EXPECT_EQ(Opened(seaport), (std::vector<bool>{true, true, true}));
     EXPECT_EQ(OpenedPier(), 2);
     EXPECT_EQ(AnalyticsController::queuedEventsCount(), queued + 2);  // the sushi checkpoint
+    StepSeconds(PierBehavior::OPEN_DELAY + 0.1);  // the opened docks follow their gates
+    EXPECT_EQ(Opened(seaport), (std::vector<bool>{true, true, true}));
     EXPECT_EQ(seaport->GetNextPierToUnlock(), nullptr);
     seaport->OnObjectUnlocked(LockedByXPItem::Dock_L1_D3_N1);
     EXPECT_EQ(OpenedPier(), 2);
@@ -74,6 +75,7 @@ TEST_F(SeaportTest, ReachingTheNextLevelOpensTheNextDockThroughItsLockBadge) {
     ExperienceController::SetCurrentLevel(2);
     seaport->lockedByLevelIndicator->UnlockObject();
     ASSERT_TRUE(StepUntil([&] { return OpenedPier() == 1; }, 15));
+    StepSeconds(PierBehavior::OPEN_DELAY + 0.1);  // the gate first, the opened dock after it
     EXPECT_EQ(Opened(seaport), (std::vector<bool>{true, true, false}));
     // The badge moved on to the third dock.
     EXPECT_TRUE(badge->activeSelf());

@@ -1,4 +1,4 @@
-kelp_tests(port_level_tests port/level DEPS kelp_port_level kelp_port_game kelp_progression_tutorials kelp_engine_navigation
+kelp_tests(port_level_tests port/level DEPS kelp_port_level kelp_port_game kelp_progression_tutorials kelp_engine_navigation kelp_port_ships kelp_port_containers
            kelp_testsupport)
 
 # The real game for a minute of game time from its first scene: First, then Game, then Level_1,
