@@ -23,6 +23,8 @@
 #include "port/level/PortLevelComponents.h"
 #include "port/progression/PortProgressionComponents.h"
 #include "port/zones/PortZonesComponents.h"
+#include "port/containers/PortContainersComponents.h"
+#include "port/shipchoice/PortShipChoiceComponents.h"
 #include "port/ships/PortShipsComponents.h"
 #include "port/upgrades/UpgradeComponents.h"
 #include "progression/tutorials/TutorialComponents.h"
@@ -76,6 +78,8 @@ void RegisterGameModules(Engine::ComponentRegistry& registry) {
     RegisterPortLevelComponents(registry);
     RegisterPortProgressionComponents(registry);
     RegisterPortZonesComponents(registry);
+    RegisterPortShipChoiceComponents(registry);
+    RegisterPortContainersComponents(registry);
     RegisterPortShipsComponents(registry);
     RegisterTutorialComponents(registry);
     RegisterPortGameComponents(registry);
