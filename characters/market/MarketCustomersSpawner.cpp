@@ -22,13 +22,24 @@ void MarketCustomersSpawner::StartSpawning(MarketPlaceBehavior* place) {
     StartCoroutine(SpawnRoutine());
 }
 
+namespace {
+
+// The second pier's tutorial when it is registered; a level without one holds nobody back.
+ITutorial* SecondDockTutorial() {
+    for (ITutorial* t : TutorialController::RegisteredTutorials())
+        if (t && t->GetTutorialID() == TutorialID::SecondDock) return t;
+    return nullptr;
+}
+
+}  // namespace
+
 Engine::Routine MarketCustomersSpawner::StartGate() {
     co_await Engine::WaitForNextFrame();
-    ITutorial* tutorial = TutorialController::GetTutorial(TutorialID::SecondDock);
+    ITutorial* tutorial = SecondDockTutorial();
     if (!tutorial || tutorial->IsFinished()) co_return;
     while (tutorial->Progress() == 0) {
         co_await Engine::WaitForSeconds(LOOP_WAIT);
-        tutorial = TutorialController::GetTutorial(TutorialID::SecondDock);
+        tutorial = SecondDockTutorial();
         if (!tutorial) co_return;
     }
 }
