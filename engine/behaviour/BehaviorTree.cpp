@@ -17,8 +17,8 @@ void BehaviorTree::EnableBehavior() {
         restartAfterTick_ = true;
         return;
     }
-    Stop();
-    Start();
+    StopTree();
+    StartTree();
 }
 
 void BehaviorTree::DisableBehavior() {
@@ -27,10 +27,10 @@ void BehaviorTree::DisableBehavior() {
         restartAfterTick_ = false;
         return;
     }
-    Stop();
+    StopTree();
 }
 
-void BehaviorTree::Start() {
+void BehaviorTree::StartTree() {
     if (!built_) {
         built_ = true;
         Build();
@@ -45,7 +45,7 @@ void BehaviorTree::Start() {
     status_ = TaskStatus::Running;
 }
 
-void BehaviorTree::Stop() {
+void BehaviorTree::StopTree() {
     if (root_) root_->Abort();
     runningTask_ = nullptr;
     if (running_) status_ = TaskStatus::Inactive;
@@ -61,8 +61,8 @@ void BehaviorTree::Tick() {
         interrupted_ = false;
         const bool restart = restartAfterTick_;
         restartAfterTick_ = false;
-        Stop();
-        if (restart) Start();
+        StopTree();
+        if (restart) StartTree();
         return;
     }
     status_ = status;

@@ -63,8 +63,8 @@ private:
     void SetRunningTask(TaskNode* node) { runningTask_ = node; }
     bool Build();
     std::unique_ptr<BehaviorNode> BuildNode(const BehaviorNodeData& data, std::string& error);
-    void Start();
-    void Stop();
+    void StartTree();
+    void StopTree();
 
     std::unique_ptr<BehaviorNode> root_;
     std::vector<std::unique_ptr<SharedVariableBase>> variables_;

@@ -297,3 +297,12 @@ TEST_F(BehaviorTreeTest, AFaultyTreeIsReportedAndDoesNotRun) {
     go->AddComponent<BehaviorTree>()->EnableBehavior();
     EXPECT_TRUE(log.Contains("has no tree asset"));
 }
+
+TEST_F(BehaviorTreeTest, ATreeStoppedBeforeItsFirstFrameStaysStopped) {
+    BehaviorTree* tree = MakeTree("EarlyStopTree", R"({"fields": {"startWhenEnabled": true,
+        "variables": [)" + Labels({"A"}) + R"(], "root": )" + Probe("A") + "}}");
+    tree->DisableBehavior();
+    StepFrames(3);  // the component's own start hook comes and goes
+    EXPECT_FALSE(tree->IsRunning());
+    EXPECT_TRUE(Take().empty());
+}
