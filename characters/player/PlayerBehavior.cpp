@@ -75,7 +75,7 @@ void PlayerBehavior::Initialise() {
         ApplyCapacity();
     }
     joystick = FloatingJoystick::Instance();
-    if (!joystick) Engine::Debug::LogError("[Player]: There is no joystick; the player stands still");
+    if (!joystick) Engine::Debug::Log("[Player]: There is no joystick; the player stands still");
 
     // The model of the skin is the looks' matter; the player keeps which skin is worn.
     currentSkinProduct = StoreController::GetSelectedProduct(StoreProductType::PlayerSkin);

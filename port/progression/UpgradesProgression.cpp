@@ -19,7 +19,7 @@ void UpgradesProgression::ClearList() {
 void UpgradesProgression::Initialise(std::shared_ptr<UpgradesProgressionDatabase> database) {
     if (!database) {
         // A level without an order shows every zone by itself.
-        Engine::Debug::LogError("[Progression]: The level has no upgrades progression; every zone is left to itself");
+        Engine::Debug::Log("[Progression]: The level has no upgrades progression; every zone is left to itself");
         progressionStages.clear();
         ignoreUpgrades.clear();
         debugMode = true;
