@@ -14,6 +14,7 @@
 #include "framework/tween/TweenExtensions.h"
 #include "port/level/LevelController.h"
 #include "port/level/PierBehavior.h"
+#include "port/shipchoice/ShipUpgradeManager.h"
 #include "port/ships/ShipBodyBehavior.h"
 #include "port/upgrades/ShipPartData.h"
 #include "port/upgrades/ShipUpgrade.h"
@@ -167,6 +168,7 @@ void ShipBehavior::SetUpgrade(ShipUpgrade* upgrade) {
             Engine::World::current().Destroy(&part->gameObject());
         }
     }
+    ShipUpgradeManager::RegisterShip(this, upgrade->upgradeType);
 }
 
 void ShipBehavior::Initialize(PierBehavior* owner, ResourceType type, const TreasureSettings& settings) {
@@ -267,6 +269,8 @@ void ShipBehavior::OnBridgeDropped() {
 }
 
 void ShipBehavior::CompleteArrival() {
+    // A rebuild that finishes after the ship has left again must not open its cargo at sea.
+    if (IsSailing()) return;
     SetIsAvailable(true);
     OnArrived.Invoke();
 }
