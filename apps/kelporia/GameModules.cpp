@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationComponents.h"
 #include "engine/audio/AudioComponents.h"
+#include "engine/behaviour/BehaviourComponents.h"
 #include "engine/camera/CameraComponents.h"
 #include "engine/navigation/NavigationComponents.h"
 #include "engine/publisher/PublisherComponents.h"
@@ -46,6 +47,7 @@ namespace Orvane::Kelporia {
 void RegisterGameModules(Engine::ComponentRegistry& registry) {
     Engine::RegisterAnimationComponents(registry);
     Engine::RegisterAudioComponents(registry);
+    Engine::RegisterBehaviourComponents(registry);
     Engine::RegisterNavigationComponents(registry);
     Engine::RegisterPublisherComponents(registry);
     Engine::RegisterRenderComponents(registry);

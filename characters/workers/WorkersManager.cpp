@@ -17,6 +17,7 @@
 #include "port/level/GameplayLayerBehavior.h"
 #include "port/upgrades/PierWorkersUpdate.h"
 #include "port/upgrades/UpgradesController.h"
+#include "progression/camera/CameraController.h"
 #include "progression/camera/TutorialCamera.h"
 #include "progression/ui/FloatingTextController.h"
 #include "progression/ui/UpgradesFloatingText.h"
@@ -204,8 +205,8 @@ void WorkersManager::OnReplacementUpgrade() {
             first = w;
             break;
         }
-    if (!first) {
-        // Nobody to show: the new crew is hired at once.
+    if (!first || !CameraController::Instance()) {
+        // Nobody to show, or no camera to show it with: the new crew is hired at once.
         ExchangeCrew();
         StartWorkers();
         return;

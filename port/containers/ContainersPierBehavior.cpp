@@ -285,9 +285,6 @@ void ContainersPierBehavior::Clear() {
     }
 }
 
-void ContainersPierBehavior::OnDestroy() {
-    Unsubscribe();
-    PierBehavior::OnDestroy();
-}
+void ContainersPierBehavior::OnDestroy() { Unsubscribe(); }
 
 }  // namespace Orvane::Kelporia

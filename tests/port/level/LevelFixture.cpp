@@ -1,31 +1,21 @@
 #include "tests/port/level/LevelFixture.h"
 
-#include "engine/animation/AnimationComponents.h"
+#include "apps/kelporia/GameModules.h"
 #include "engine/core/GameObject.h"
-#include "engine/navigation/NavigationComponents.h"
-#include "engine/physics/PhysicsComponents.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/ui/UiComponents.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/AssetDatabase.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "fishing/FishingComponents.h"
 #include "framework/pool/PoolManager.h"
+#include "port/zones/DistanceToggle.h"
 #include "framework/pool/PoolSettings.h"
 #include "framework/tween/Tween.h"
-#include "port/containers/PortContainersComponents.h"
-#include "port/ships/PortShipsComponents.h"
-#include "port/upgrades/UpgradeComponents.h"
 #include "port/upgrades/UpgradesController.h"
 #include "port/upgrades/UpgradesDatabase.h"
-#include "resources/ResourceComponents.h"
-#include "resources/carried/ResourcesCarriedComponents.h"
 #include "resources/items/ResourceDatabase.h"
 #include "resources/items/ResourceManager.h"
-#include "resources/money/ResourcesMoneyComponents.h"
-#include "resources/zones/ResourcesZonesComponents.h"
 #include "port/level/LevelDatabase.h"
-#include "port/level/PortLevelComponents.h"
-#include "progression/experience/ExperienceComponents.h"
 #include "progression/experience/ExperienceController.h"
 #include "progression/experience/ExperienceDatabase.h"
 #include "progression/tutorials/TutorialController.h"
@@ -33,24 +23,17 @@
 namespace Orvane::Kelporia::Testing {
 
 LevelTest::LevelTest() {
-    auto& registry = Engine::ComponentRegistry::Instance();
-    Engine::RegisterPhysicsComponents(registry);
-    Engine::RegisterNavigationComponents(registry);
-    Engine::RegisterRenderComponents(registry);
-    RegisterFishingComponents(registry);
-    RegisterPortLevelComponents(registry);
-    RegisterExperienceComponents(registry);
-    Engine::RegisterAnimationComponents(registry);
-    Engine::RegisterUiComponents(registry);
-    RegisterResourceComponents(registry);
-    RegisterResourcesCarriedComponents(registry);
-    RegisterResourcesZonesComponents(registry);
-    RegisterResourcesMoneyComponents(registry);
-    RegisterUpgradeComponents(registry);
-    RegisterPortShipsComponents(registry);
-    RegisterPortContainersComponents(registry);
+    RegisterGameModules(Engine::ComponentRegistry::Instance());
+    // The game's layers and tags, as the application sets them before any scene is read.
+    const std::string physicsPath = Engine::AssetDatabase::Of(*world).PathOf(Engine::AssetKind::Data, "PhysicsSettings");
+    std::string error;
+    if (auto settings = Engine::PhysicsSettings::LoadFile(physicsPath, error))
+        world->physics().Configure(std::move(*settings));
+    else
+        ADD_FAILURE() << error;
     LevelController::Reset();
     UpgradesController::Reset();
+    DistanceToggle::Reset();
     TutorialController::Reset();
     Tween::CreateHost();
     SaveController::Reset();
@@ -82,6 +65,8 @@ LevelTest::LevelTest() {
 LevelTest::~LevelTest() {
     LevelController::Reset();
     UpgradesController::Reset();
+    // Registered objects of this world must not be scanned by the next test's.
+    DistanceToggle::Reset();
     SaveController::Reset();
 }
 

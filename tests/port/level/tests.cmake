@@ -1,5 +1,8 @@
-kelp_tests(port_level_tests port/level DEPS kelp_port_level kelp_port_game kelp_progression_tutorials kelp_engine_navigation kelp_port_ships kelp_port_containers
-           kelp_testsupport)
+kelp_tests(port_level_tests port/level DEPS kelp_port_level kelp_testsupport)
+# The level's scene names every class of the game, as the real level does.
+get_property(kelp_all_libs GLOBAL PROPERTY KELP_LIBS)
+target_sources(port_level_tests PRIVATE ${PROJECT_SOURCE_DIR}/apps/kelporia/GameModules.cpp)
+target_link_libraries(port_level_tests PRIVATE ${kelp_all_libs})
 
 # The real game for a minute of game time from its first scene: First, then Game, then Level_1,
 # with no error in the log.
