@@ -285,6 +285,9 @@ void ContainersPierBehavior::Clear() {
     }
 }
 
-void ContainersPierBehavior::OnDestroy() { Unsubscribe(); }
+void ContainersPierBehavior::OnDestroy() {
+    Unsubscribe();
+    PierBehavior::OnDestroy();
+}
 
 }  // namespace Orvane::Kelporia

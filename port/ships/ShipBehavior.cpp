@@ -269,6 +269,8 @@ void ShipBehavior::OnBridgeDropped() {
 }
 
 void ShipBehavior::CompleteArrival() {
+    // A rebuild that finishes after the ship has left again must not open its cargo at sea.
+    if (IsSailing()) return;
     SetIsAvailable(true);
     OnArrived.Invoke();
 }

@@ -201,7 +201,7 @@ protected:
         pier->Init(nullptr, true);
         ship = pier->Ship();
         ASSERT_NE(ship, nullptr);
-        ShipUpgradeManager::RegisterShip(ship, UpgradeType::Boat_L1_D1_N1);
+        ASSERT_EQ(ShipUpgradeManager::GetShip(UpgradeType::Boat_L1_D1_N1), ship);  // the ship registered itself
     }
 
     // Starts the choice of the stage on sale; the taken indices land in `made`.
