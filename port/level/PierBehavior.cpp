@@ -1,9 +1,12 @@
 #include "port/level/PierBehavior.h"
 
 #include <algorithm>
+
+#include <glm/geometric.hpp>
 #include <stdexcept>
 
 #include "characters/player/PlayerBehavior.h"
+#include "characters/workers/WorkersManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Fault.h"
 #include "engine/core/GameObject.h"
@@ -23,6 +26,8 @@
 #include "port/upgrades/PierWorkersUpdate.h"
 #include "port/upgrades/ShipUpgrade.h"
 #include "port/upgrades/UpgradesController.h"
+#include "port/zones/MultiUpgradePurchaseZoneBehavior.h"
+#include "port/zones/UpgradePurchaseZoneBehavior.h"
 #include "resources/items/ResourceData.h"
 #include "resources/items/ResourceManager.h"
 #include "resources/money/MoneyStackBehaviour.h"
@@ -58,7 +63,10 @@ Engine::Vector3 PierBehavior::ShipDockPosition() const {
     return shipDockPositon ? shipDockPositon->position() : transform().position();
 }
 
-int PierBehavior::WorkersAmount() const { return 0; }
+int PierBehavior::WorkersAmount() const {
+    const WorkersManager* crew = workerManager.get();
+    return crew ? crew->GetWorkersAmount() : 0;
+}
 
 ResourceType PierBehavior::BaseResourceType() const { return baseResource ? baseResource->type : ResourceType::None; }
 
@@ -76,6 +84,21 @@ void PierBehavior::Init(const PierData* data, bool isOpened) {
     }
     const ShipStage* stage = shipUpgrade->GetPrevUpgradeStage();
     baseResource = stage ? ResourceManager::GetResourceData(stage->basicResource) : nullptr;
+    WorkersManager* crew = workerManager.get();
+    if (UpgradePurchaseZoneBehavior* zone = workersUpgradePoint.get()) {
+        if (crew) {
+            Engine::Handle<WorkersManager> crewHandle(crew);
+            zone->OnActivated.Add(this, [crewHandle] {
+                if (WorkersManager* c = crewHandle.get()) c->OnWorkerUpgradeActivated();
+            });
+            zone->OnDisabled.Add(this, [crewHandle] {
+                if (WorkersManager* c = crewHandle.get()) c->OnWorkerUpgradeDisabled();
+            });
+        }
+        zone->Initialise(workersUpgradeType);
+    }
+    if (crew) crew->UpdateResource(BaseResourceType());
+    if (MultiUpgradePurchaseZoneBehavior* zone = shipUpgradePoint.get()) zone->Initialise(shipUpgradeType);
     SimpleInit(isOpened);
 }
 
@@ -99,6 +122,7 @@ void PierBehavior::InitUpgrades() {
         shipUpgrade = nullptr;
         return;
     }
+    if (WorkersManager* crew = workerManager.get()) crew->SetUpgrade(workersUpgradeType);
     if (shipUpgraded) shipUpgrade->OnUpgraded.Remove(shipUpgraded);
     shipUpgraded = shipUpgrade->OnUpgraded.Add(this, [this] { OnShipUpgraded(); });
 }
@@ -122,6 +146,7 @@ void PierBehavior::SimpleInit(bool isAvailable) {
 }
 
 void PierBehavior::InitClosed(bool tutor) {
+    if (WorkersManager* crew = workerManager.get()) crew->gameObject().SetActive(false);
     if (Engine::GameObject* barriers = barriersObject.get()) barriers->SetActive(true);
     for (const auto& collider : navigationColliders)
         if (collider) collider->SetEnabled(tutor);
@@ -137,6 +162,7 @@ void PierBehavior::SimpleOpen() {
 
 void PierBehavior::CompleteOpening() {
     SpawnShip();
+    if (WorkersManager* crew = workerManager.get()) crew->gameObject().SetActive(true);
     for (const auto& collider : navigationColliders)
         if (collider) collider->SetEnabled(true);
     InitCoffePointInternal();
@@ -227,6 +253,7 @@ void PierBehavior::OnResourceUpdate(const ResourceData* basicResource) {
     prevResourceType = old;
     baseResource = basicResource;
     const ResourceType now = BaseResourceType();
+    if (WorkersManager* crew = workerManager.get()) crew->UpdateResource(now);
     if (ShipBehavior* current = ship.get()) current->SetResource(now);
     PlayerBehavior* player = PlayerBehavior::Instance();
     if (player) player->SwapResources(now, old);
@@ -264,17 +291,31 @@ void PierBehavior::InitCoffePointInternal() {
     });
 }
 
-void PierBehavior::StartCoffeeEffect() {}
+void PierBehavior::StartCoffeeEffect() {
+    if (WorkersManager* crew = workerManager.get()) crew->StartCoffeeEffect();
+}
 
-void PierBehavior::CompleteCoffeeEffect() {}
+void PierBehavior::CompleteCoffeeEffect() {
+    if (WorkersManager* crew = workerManager.get()) crew->CompleteCoffeeEffect();
+}
 
-void PierBehavior::SpawnWorkers() {}
+void PierBehavior::SpawnWorkers() {
+    WorkersManager* crew = workerManager.get();
+    if (!crew) return;
+    crew->UpdateResource(BaseResourceType());
+    crew->Init(this);
+    const UpgradePurchaseZoneBehavior* zone = workersUpgradePoint.get();
+    if (zone && !zone->IsBuyingPointActivated()) crew->OnWorkerUpgradeDisabled();
+}
 
 void PierBehavior::EnableNavMeshComponents() { SpawnWorkers(); }
 
-void PierBehavior::ApplySpeedBoost(float) {}
+void PierBehavior::ApplySpeedBoost(float boostValue) {
+    if (WorkersManager* crew = workerManager.get()) crew->ApplySpeedBoost(boostValue);
+}
 
 void PierBehavior::Clear() {
+    if (WorkersManager* crew = workerManager.get()) crew->Clear();
     if (ShipBehavior* current = ship.get()) {
         current->Clear();
         // Back to its pool: pooled objects are never destroyed.
@@ -301,7 +342,14 @@ Engine::Vector3 PierBehavior::GetRandomTurningPoint() const {
     return complex ? complex->GetRandomTurningPoint() : transform().position();
 }
 
-UpgradePurchaseZoneBehavior* PierBehavior::GetClosestUpgradePoint() const { return nullptr; }
+UpgradePurchaseZoneBehavior* PierBehavior::GetClosestUpgradePoint() const {
+    UpgradePurchaseZoneBehavior* boat = shipUpgradePoint.get();
+    UpgradePurchaseZoneBehavior* crew = workersUpgradePoint.get();
+    if (!boat || !crew) return boat ? boat : crew;
+    const Engine::Vector3 player = PlayerBehavior::Position();
+    const float toCrew = glm::distance(crew->transform().position(), player);
+    return toCrew < glm::distance(boat->transform().position(), player) ? crew : boat;
+}
 
 int PierBehavior::GetTheMostExpenciveUpgradePrice() const {
     const int shipPrice = NextPrice(shipUpgrade);
@@ -312,6 +360,8 @@ int PierBehavior::GetTheMostExpenciveUpgradePrice() const {
 
 void PierBehavior::Reflect(Engine::TypeBuilder<PierBehavior>& t) {
     t.Base<GameplayLayerBehavior>()
+        .Field("shipUpgradePoint", &PierBehavior::shipUpgradePoint)
+        .Field("workersUpgradePoint", &PierBehavior::workersUpgradePoint)
         .Field("closedSign", &PierBehavior::closedSign)
         .Field("closedSignObstacle", &PierBehavior::closedSignObstacle)
         .Field("barriersObject", &PierBehavior::barriersObject)
@@ -320,6 +370,7 @@ void PierBehavior::Reflect(Engine::TypeBuilder<PierBehavior>& t) {
         .Field("lockedIndicatorPoint", &PierBehavior::lockedIndicatorPoint)
         .Field("shipSpawnPosition", &PierBehavior::shipSpawnPosition)
         .Field("shipDockPositon", &PierBehavior::shipDockPositon)
+        .Field("workerManager", &PierBehavior::workerManager)
         .Field("resourceRelations", &PierBehavior::resourceRelations)
         .Field("pierVisuals", &PierBehavior::pierVisuals)
         .Field("pierVisualsPrefab", &PierBehavior::pierVisualsPrefab);
