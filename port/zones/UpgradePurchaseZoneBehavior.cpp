@@ -232,6 +232,7 @@ void UpgradePurchaseZoneBehavior::OnPointBought() {
     save->Reset();
     HidePreviewPanel();
     isShowing = false;
+    if (!upgrade) return;
     upgrade->UpgradeStage();
     nextLevel = upgrade->UpgradeLevel() + 1;
     if (!controlledByProgression) shouldRespawn = nextLevel != upgrade->UpgradesCount();
