@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "characters/market/CharactersMarketComponents.h"
 #include "engine/animation/AnimationComponents.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/Assets.h"
@@ -12,6 +13,7 @@ namespace {
 // The game's own item database and templates.
 TEST_F(ResourcesTest, TheGamesItemDatabaseMakesEveryKindFromItsTemplate) {
     Engine::RegisterAnimationComponents(Engine::ComponentRegistry::Instance());
+    RegisterCharactersMarketComponents(Engine::ComponentRegistry::Instance());  // the packed box
     auto db = Engine::Assets::Load<ResourceDatabase>("ResourceDatabase");
     ASSERT_NE(db, nullptr);
     EXPECT_EQ(db->Resources().size(), 11u) << "every kind but None";

@@ -1,1 +1,1 @@
-kelp_tests(resources_tests resources DEPS kelp_resources)
+kelp_tests(resources_tests resources DEPS kelp_resources kelp_characters_market)

@@ -78,8 +78,6 @@ MarketTest::MarketTest() {
         Engine::Testing::AddFixtureTemplate(*world, "Item " + name, R"({"name": ")" + name +
                                             R"(", "components": [{"type": "ResourceBehavior", "fields": {"type": ")" + name + R"("}}]})");
     }
-    Engine::Testing::AddFixtureTemplate(*world, "Item Box",
-                                        R"({"name": "Box", "components": [{"type": "BoxResourceBehavior", "fields": {"type": "Box"}}]})");
     assets.AddSource(Engine::AssetKind::Data, "Customer Pile",
                      R"({"type": "ResourcePileData", "fields": {"dimensions": [0.5, 2, 0.5], "resourceDimensions": [0.5, 0.2, 0.5], "speed": 0}})");
     assets.AddSource(Engine::AssetKind::Data, "Customer Box Pile",
@@ -114,7 +112,8 @@ MarketTest::MarketTest() {
         ResourceData row;
         row.type = t;
         row.price = t == ResourceType::Box ? 0 : kFishPrice;
-        row.templ = Engine::TemplateRef("Item " + ResourceTypeName(t));
+        // The game's own box, which closes with its animation.
+        row.templ = Engine::TemplateRef(t == ResourceType::Box ? "Box" : "Item " + ResourceTypeName(t));
         row.poolSize = 4;
         db->resources.push_back(row);
     }
