@@ -52,6 +52,11 @@ void WorkerBehavior::Spawn(const Engine::Vector3& position, bool enableNavMesh) 
 }
 
 void WorkerBehavior::IdleSpawn(Engine::Transform& spawnPoint) {
+    // A copy that worked last time may come back with its agent on and a destination.
+    if (Engine::NavMeshAgent* a = agent.get()) {
+        a->ResetPath();
+        a->SetEnabled(false);
+    }
     transform().SetPosition(spawnPoint.position());
     transform().SetRotation(spawnPoint.rotation());
     transform().SetLocalScale(Engine::Vector3{1.0f});
@@ -88,6 +93,8 @@ void WorkerBehavior::Disable() {
     if (Engine::BehaviorTree* t = tree_.get()) t->DisableBehavior();
     Engine::NavMeshAgent* a = agent.get();
     if (a && a->enabled()) {
+        // Forgets its destination, so it does not resume it when it is taken again.
+        a->ResetPath();
         a->SetIsStopped(true);
         a->SetEnabled(false);
     }

@@ -118,6 +118,7 @@ void WorkersManager::Init(GameplayLayerBehavior* layer) {
             Engine::Transform* point = k < activeWorkersSpawnPoints.size() ? activeWorkersSpawnPoints[k].get() : nullptr;
             if (!point)
                 Engine::Debug::LogError("[Workers]: '{}' has no active spawn point {}", gameObject().name(), k);
+            ReturnToContainer(*worker);
             worker->Spawn(point ? point->position() : transform().position(), true);
         }
         workers_.push_back(worker);
@@ -243,6 +244,7 @@ void WorkersManager::ExchangeCrew() {
             SeatCandidate(*worker, i);
         } else {
             const std::size_t k = working++;
+            ReturnToContainer(*worker);
             if (i < snapshots.size()) {
                 worker->Spawn(snapshots[i].position, false);
                 worker->PlayUpgradeParticle();
@@ -356,7 +358,9 @@ void WorkersManager::StopWorkers() {
 }
 
 void WorkersManager::StartWorkers() {
-    for (WorkerBehavior* w : LiveWorkers()) w->Activate();
+    // Seated candidates keep their agent off: they stay on their seats.
+    for (WorkerBehavior* w : LiveWorkers())
+        if (w->State() == WorkerState::Working) w->Activate();
 }
 
 void WorkersManager::PlayWaveAnimation() {

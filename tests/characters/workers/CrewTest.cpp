@@ -101,6 +101,21 @@ TEST_F(CrewTest, AReplacementKeepsWhereTheCrewStoodAndWhatItCarried) {
     EXPECT_EQ(manager->GetWorkersAmount(), 3);
 }
 
+TEST_F(CrewTest, ACandidateSeatedByAReplacementStaysOnItsSeat) {
+    StartCrewUpgrade({R"("Simple")", R"("Simple", "Idle")"});
+    WorkersManager* manager = MakeManager();
+    manager->Init(layer);
+    CrewUpgrade()->UpgradeStage();
+    ASSERT_TRUE(StepUntil([] { return !TutorialCamera::IsActive(); }, 10.0));
+    StepFrames(30);
+    ASSERT_EQ(manager->Workers().size(), 2u);
+    WorkerBehavior* seated = manager->Workers()[1].get();
+    EXPECT_EQ(seated->State(), WorkerState::Idle);
+    EXPECT_FALSE(seated->Agent()->enabled());
+    EXPECT_LT(Flat(seated->transform().position(), manager->workerSpawnerPoints[1]->position()), 0.01f);
+    EXPECT_EQ(manager->GetWorkersAmount(), 1);
+}
+
 TEST_F(CrewTest, AStageBoughtForAnEmptyCrewHiresAtOnceWithoutAFocus) {
     StartCrewUpgrade({"", R"("Simple")"});
     WorkersManager* manager = MakeManager();
