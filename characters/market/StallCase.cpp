@@ -35,10 +35,12 @@ void StallCase::Init(MarketPlaceBehavior* marketplace) {
                                                          marketplace ? marketplace->DockNumber() : 0, stallNumber);
     Release();
     Upgrade = UpgradesController::GetUpgrade<StallUpgrade>(StallUpgradeType);
-    if (Upgrade && marketplace) {
+    std::size_t index = marketplace ? marketplace->stalls.size() : 0;
+    for (std::size_t i = 0; marketplace && i < marketplace->stalls.size(); ++i)
+        if (&marketplace->stalls[i] == this) index = i;
+    if (Upgrade && marketplace && index < marketplace->stalls.size()) {
         // The slots are the market place's list, which never grows after loading: the slot is
         // found again by its place in it.
-        const std::size_t index = static_cast<std::size_t>(this - marketplace->stalls.data());
         Engine::Handle<MarketPlaceBehavior> owner(marketplace);
         upgradedConnection = Upgrade->OnUpgraded.Add(marketplace, [owner, index] {
             MarketPlaceBehavior* mp = owner.get();

@@ -59,10 +59,10 @@ TEST_F(MarketCustomers, ASecondCustomerQueuesBehindTheOneBeingServed) {
     ASSERT_NE(served, nullptr);
     ASSERT_TRUE(StepUntil([&] { return waiting->marketState == MarketState::MovingToTheCounter; }, 10));
     Step();
-    if (counter->IsBusy()) {
-        const Vector3 expected = served->transform().position() - served->transform().forward() * 2.5f;
-        EXPECT_LT(glm::distance(waiting->agent->destination(), expected), 0.05f);
-    }
+    ASSERT_TRUE(counter->IsBusy());
+    ASSERT_EQ(counter->Customer(), served);
+    const Vector3 expected = served->transform().position() - served->transform().forward() * 2.5f;
+    EXPECT_LT(glm::distance(waiting->agent->destination(), expected), 0.05f);
     ASSERT_TRUE(StepUntil([&] { return waiting->marketState == MarketState::Leaving; }, 30));
     EXPECT_EQ(stack->Amount(), 2 * 3 * (kFishPrice + 3));
     ASSERT_TRUE(StepUntil([&] { return ActiveCustomers() == 0; }, 30));
