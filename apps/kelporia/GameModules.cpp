@@ -27,6 +27,8 @@
 #include "port/containers/PortContainersComponents.h"
 #include "port/shipchoice/PortShipChoiceComponents.h"
 #include "port/ships/PortShipsComponents.h"
+#include "port/piers/PortPiersComponents.h"
+#include "characters/foodplace/CharactersFoodPlaceComponents.h"
 #include "port/upgrades/UpgradeComponents.h"
 #include "progression/tutorials/TutorialComponents.h"
 #include "progression/camera/CameraRigComponents.h"
@@ -83,6 +85,8 @@ void RegisterGameModules(Engine::ComponentRegistry& registry) {
     RegisterPortShipChoiceComponents(registry);
     RegisterPortContainersComponents(registry);
     RegisterPortShipsComponents(registry);
+    RegisterPortPiersComponents(registry);
+    RegisterCharactersFoodPlaceComponents(registry);
     RegisterTutorialComponents(registry);
     RegisterPortGameComponents(registry);
 }

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "characters/foodplace/FoodPlaceBehavior.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/Assets.h"
+#include "port/level/LevelDatabase.h"
+#include "port/level/SeaportBehavior.h"
+#include "port/piers/FoodPlacePierBehavior.h"
+#include "port/piers/MarketPierBehavior.h"
+#include "port/ships/ShipBehavior.h"
+#include "port/ships/ShipPileComplex.h"
+#include "port/upgrades/PierWorkersUpdate.h"
+#include "port/upgrades/ShipUpgrade.h"
+#include "progression/experience/ExperienceController.h"
+#include "resources/items/ResourceData.h"
+#include "resources/money/MoneyStackBehaviour.h"
+#include "tests/port/level/LevelFixture.h"
+
+namespace Orvane::Kelporia::Testing {
+namespace {
+
+TEST(PierProducts, EachFishHasItsConvertedKindAndDish) {
+    struct Case {
+        ResourceType base, converted, dish;
+    };
+    for (const Case& c : {Case{ResourceType::Fish_1, ResourceType::Fish_1_Dead, ResourceType::Sushi_1},
+                          Case{ResourceType::Fish_2, ResourceType::Fish_2_Dead, ResourceType::Sushi_2},
+                          Case{ResourceType::Fish_3, ResourceType::Fish_3_Dead, ResourceType::Sushi_3},
+                          Case{ResourceType::Box, ResourceType::Fish_3_Dead, ResourceType::Sushi_3}}) {
+        SCOPED_TRACE(ResourceTypeName(c.base));
+        EXPECT_EQ(MarketPierBehavior::GetCorrespondingConvertedResource(c.base), c.converted);
+        EXPECT_EQ(FoodPlacePierBehavior::GetCorrespondingDishResource(c.base), c.dish);
+    }
+}
+
+class PierTest : public LevelTest {
+protected:
+    void SetUp() override {
+        LevelController* controller = MakeController(Engine::Assets::Load<LevelDatabase>("LevelDatabase"));
+        ASSERT_TRUE(LoadLevel(controller));
+        seaport = LevelController::Seaport();
+    }
+    SeaportBehavior* seaport = nullptr;
+};
+
+TEST_F(PierTest, AClosedDockOpensBehindItsGateAndGetsItsShip3Point6SecondsLater) {
+    auto* pier = dynamic_cast<MarketPierBehavior*>(seaport->piers[1].get());
+    ASSERT_TRUE(pier);
+    EXPECT_FALSE(pier->IsActive());
+    EXPECT_FALSE(pier->Ship());
+    ASSERT_FALSE(pier->navigationColliders.empty());
+    EXPECT_FALSE(pier->navigationColliders[0]->enabled()) << "a closed jetty is not walkable";
+
+    ExperienceController::SetCurrentLevel(2);
+    seaport->OnObjectUnlocked(LockedByXPItem::Dock_L1_D2_N1);
+    EXPECT_FALSE(pier->IsActive());
+    StepSeconds(PierBehavior::OPEN_DELAY - 0.2);
+    EXPECT_FALSE(pier->Ship()) << "the ship comes after the gate";
+    EXPECT_FALSE(pier->navigationColliders[0]->enabled());
+
+    StepSeconds(0.3);
+    EXPECT_TRUE(pier->IsActive());
+    ASSERT_TRUE(pier->Ship());
+    EXPECT_TRUE(pier->navigationColliders[0]->enabled());
+    EXPECT_TRUE(pier->MoneyPile()->gameObject().activeSelf());
+    EXPECT_EQ(pier->BaseResourceType(), ResourceType::Fish_2);
+    EXPECT_EQ(pier->Ship()->Resource(), ResourceType::Fish_2);
+    EXPECT_EQ(pier->PileExtractor(), pier->Ship()->PileComplex()->Extractor());
+    // The ship docks full and is ready once the mesh knows its deck.
+    EXPECT_TRUE(StepUntil([&] { return pier->Ship()->IsAvailable() && !pier->Ship()->IsEmpty(); }, 5));
+}
+
+TEST_F(PierTest, TheFoodPlaceOpensWithItsDockAndTakesTheDishOfTheFish) {
+    auto* pier = dynamic_cast<FoodPlacePierBehavior*>(seaport->piers[2].get());
+    ASSERT_TRUE(pier);
+    FoodPlaceBehavior* place = pier->GetFoodPlaceBehavior();
+    ASSERT_TRUE(place);
+    EXPECT_EQ(place->DockNumber(), 3);
+    EXPECT_FALSE(place->IsOpened);
+    EXPECT_EQ(place->DishType(), FoodPlacePierBehavior::GetCorrespondingDishResource(pier->BaseResourceType()));
+    pier->SimpleOpen();
+    EXPECT_TRUE(place->IsOpened);
+    EXPECT_TRUE(place->MoneyPile()->gameObject().activeSelf());
+}
+
+TEST_F(PierTest, ANewFishReachesTheShipAndTheDish) {
+    auto* pier = dynamic_cast<FoodPlacePierBehavior*>(seaport->piers[2].get());
+    ASSERT_TRUE(pier);
+    pier->SimpleOpen();
+    StepSeconds(PierBehavior::OPEN_DELAY + 0.1);
+    ASSERT_TRUE(pier->Ship());
+    const ResourceType old = pier->BaseResourceType();
+    const ResourceType next = old == ResourceType::Fish_1 ? ResourceType::Fish_2 : ResourceType::Fish_1;
+    pier->OnBasicResourceChanged(next);
+    EXPECT_EQ(pier->BaseResourceType(), next);
+    EXPECT_EQ(pier->PrevResourceType(), old);
+    EXPECT_EQ(pier->Ship()->Resource(), next);
+    EXPECT_EQ(pier->GetFoodPlaceBehavior()->DishType(), FoodPlacePierBehavior::GetCorrespondingDishResource(next));
+    pier->OnBasicResourceChanged(next);  // the same fish again changes nothing
+    EXPECT_EQ(pier->PrevResourceType(), old);
+}
+
+TEST_F(PierTest, TheMostExpensiveOfferIsTheCrewsOnlyWhenDearerAndNeverNothing) {
+    PierBehavior* pier = seaport->piers[0].get();
+    ShipUpgrade* boat = pier->GetShipUpgrade();
+    PierWorkersUpdate* crew = pier->WorkersUpgrade();
+    ASSERT_TRUE(boat && crew);
+    struct Case {
+        int boatPrice, crewPrice;
+        bool premium;
+        int expected;
+    };
+    for (const Case& c : {Case{200, 300, false, 300}, Case{200, 200, false, 200}, Case{0, 0, false, 50}, Case{400, 900, true, 50}}) {
+        SCOPED_TRACE(c.expected);
+        ASSERT_TRUE(boat->NextStage() && crew->NextStage());
+        boat->NextStage()->price = c.boatPrice;
+        boat->NextStage()->isPremium = c.premium;
+        crew->NextStage()->price = c.crewPrice;
+        crew->NextStage()->isPremium = c.premium;
+        EXPECT_EQ(pier->PierBehavior::GetTheMostExpenciveUpgradePrice(), c.expected);  // the dock's own two zones
+    }
+}
+
+}  // namespace
+}  // namespace Orvane::Kelporia::Testing
