@@ -18,6 +18,7 @@
 #include "port/zones/UpgradePurchaseZoneBehavior.h"
 #include "progression/experience/ExperienceController.h"
 #include "progression/experience/LockedByXPIndicator.h"
+#include "progression/tutorials/ITutorial.h"
 #include "progression/tutorials/TutorialController.h"
 #include "progression/ui/UpgradesFloatingText.h"
 #include "resources/items/ResourceData.h"
@@ -239,9 +240,13 @@ void ContainersPierBehavior::OnResourceUpdate(const ResourceData* basicResource)
 
 void ContainersPierBehavior::ActivateTutorial() {
     if (!IsActive()) return;
-    // The first-dock tutorial links itself to this pier once it is built; the registry logs
-    // when it is missing.
-    TutorialController::GetTutorial(TutorialID::FirstDock);
+    // Only a registered first-dock tutorial is fetched (the fetch initialises it); it has no
+    // pier link to take yet.
+    for (ITutorial* tutorial : TutorialController::RegisteredTutorials())
+        if (tutorial && tutorial->GetTutorialID() == TutorialID::FirstDock) {
+            TutorialController::GetTutorial(TutorialID::FirstDock);
+            return;
+        }
 }
 
 void ContainersPierBehavior::OnFirstContainerUpgraded() { OnContainerUpgraded(false); }

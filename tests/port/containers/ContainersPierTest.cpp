@@ -192,3 +192,15 @@ TEST_F(ContainersPierTest, TheMostExpensivePriceCountsTheFirstContainersNextStag
 
 }  // namespace
 }  // namespace Orvane::Kelporia::Testing
+
+namespace Orvane::Kelporia::Testing {
+namespace {
+
+TEST_F(ContainersPierTest, ALevelWithoutTheFirstDockTutorialLogsNothingForIt) {
+    pier->Init(nullptr, true);
+    pier->ActivateTutorial();
+    EXPECT_FALSE(log.Contains("[Tutorial]"));
+}
+
+}  // namespace
+}  // namespace Orvane::Kelporia::Testing
