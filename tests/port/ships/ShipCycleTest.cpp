@@ -262,5 +262,25 @@ TEST_F(ShipCycleTest, PartsWithoutAHullAndMissingChoicesAreLeftOut) {
     EXPECT_FALSE(built->GetNonEmptyPileComplex());
 }
 
+// Ten minutes of the first dock with its cargo taken off whenever the ship is ready and nobody
+// aboard: the emergency check sends it out each time, and every trip brings it back full.
+TEST_F(ShipCycleTest, TheShipKeepsCyclingForTenMinutesWithoutAnError) {
+    int departures = 0, arrivals = 0;
+    auto d = ship->OnDeparted.Connect([&] { ++departures; });
+    auto a = ship->OnArrived.Connect([&] { ++arrivals; });
+    constexpr double dt = 0.02;
+    for (double t = 0; t < 600; t += dt) {
+        if (ship->IsAvailable() && Pile()->IsFull()) EmptyPile();
+        Step(dt);
+    }
+    // Each round: up to 30 s to the emergency departure, then two trips and the bridge.
+    EXPECT_GE(departures, 12);
+    EXPECT_GE(arrivals, departures - 1);
+    EXPECT_EQ(log.Count("Emergency ship departure triggered"), departures);
+    for (const Engine::LogEntry& entry : log.entries())
+        if (entry.level == Engine::LogLevel::Error && entry.message.find("[Tutorial]: Tutorial with type") != 0)
+            ADD_FAILURE() << entry.message;
+}
+
 }  // namespace
 }  // namespace Orvane::Kelporia::Testing
