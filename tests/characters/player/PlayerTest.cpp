@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimatorControllerLibrary.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
 #include "framework/tween/Ease.h"
@@ -254,6 +261,31 @@ TEST_F(PlayerTest, TheDeveloperKeysWorkOnlyWithTheDeveloperConsoleSetting) {
     StepFrames(5);
     EXPECT_TRUE(log.Contains("Pressed 4"));
     EXPECT_TRUE(log.Contains("Pressed 2"));
+}
+
+TEST_F(PlayerTest, TheAnimatorsMultiplierIsTheShareOfTheMaximumAndZeroWithoutOne) {
+    std::string error;
+    auto controller = Engine::AnimatorController::FromJson(
+        nlohmann::json::parse(R"({"parameters": [{"name": "Movement Multiplier", "type": "float"},
+                                                  {"name": "IsCutting", "type": "bool"}],
+                                  "layers": [{"states": [{"name": "Idle", "loop": true}]}]})"),
+        "PlayerTestAnimator", error);
+    ASSERT_TRUE(controller) << error;
+    Engine::AnimatorControllerLibrary::Register("PlayerTestAnimator", controller);
+    PlayerBehavior& player = StartPlayer();
+    auto* animator = Create("Model", &player.transform())->AddComponent<Engine::Animator>();
+    animator->SetController("PlayerTestAnimator");
+    player.playerAnimator = animator;
+
+    Engine::ScriptedInput in(*world);
+    Tilt(in, touch, {100, 0});
+    StepSeconds(1.0);
+    EXPECT_NEAR(animator->GetFloat("Movement Multiplier"), 1.0f, 1e-5f);
+    player.SetMoveSpeed(0);
+    StepFrames(3);
+    EXPECT_EQ(animator->GetFloat("Movement Multiplier"), 0.0f) << "no division by a zero maximum";
+    EXPECT_TRUE(std::isfinite(player.transform().position().x));
+    Engine::AnimatorControllerLibrary::Clear();
 }
 
 TEST_F(PlayerTest, TheAgentIsSwitchedByTheLevelUnlessInTutorialMode) {
