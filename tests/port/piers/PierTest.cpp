@@ -13,7 +13,10 @@
 #include "port/upgrades/ShipUpgrade.h"
 #include "progression/experience/ExperienceController.h"
 #include "resources/items/ResourceData.h"
+#include "resources/carried/SimpleEntityStorageBehavior.h"
+#include "resources/items/ResourceManager.h"
 #include "resources/money/MoneyStackBehaviour.h"
+#include "resources/storage/ResourcePileData.h"
 #include "tests/port/level/LevelFixture.h"
 
 namespace Orvane::Kelporia::Testing {
@@ -98,6 +101,40 @@ TEST_F(PierTest, ANewFishReachesTheShipAndTheDish) {
     EXPECT_EQ(pier->GetFoodPlaceBehavior()->DishType(), FoodPlacePierBehavior::GetCorrespondingDishResource(next));
     pier->OnBasicResourceChanged(next);  // the same fish again changes nothing
     EXPECT_EQ(pier->PrevResourceType(), old);
+}
+
+// The player carries the old fish and two kinds made from it; the new fish relates only one kind.
+TEST_F(PierTest, AFishChangeTurnsWhatThePlayerCarriesAtTheSharedPositionsOnly) {
+    world->SuspendActivation();
+    Engine::GameObject* carried = Create("Carried", &player->transform());
+    auto* stack = carried->AddComponent<SimpleEntityStorageBehavior>();
+    auto data = std::make_shared<ResourcePileData>();
+    data->dimensions = {1, 6, 1};
+    data->resourceDimensions = {1, 1, 1};
+    data->isOrderly = true;
+    data->speed = 5;
+    stack->data = data;
+    world->ResumeActivation();
+    world->ActivateBuilt({carried});
+    player->storage = stack;
+    StepFrames(2);
+
+    PierBehavior* pier = seaport->piers[0].get();
+    pier->resourceRelations = {{ResourceType::Fish_1, {ResourceType::Fish_1_Dead, ResourceType::Sushi_1}},
+                               {ResourceType::Fish_2, {ResourceType::Fish_2_Dead}}};
+    ASSERT_EQ(pier->BaseResourceType(), ResourceType::Fish_1);
+    for (ResourceType kind : {ResourceType::Fish_1, ResourceType::Fish_1_Dead, ResourceType::Sushi_1}) {
+        ResourceBehavior* item = ResourceManager::GetResource(kind);
+        ASSERT_TRUE(item) << ResourceTypeName(kind);
+        ASSERT_TRUE(stack->StoreInstant(item));
+    }
+    pier->OnBasicResourceChanged(ResourceType::Fish_2);
+    EXPECT_EQ(stack->CountType(ResourceType::Fish_2), 1);
+    EXPECT_EQ(stack->CountType(ResourceType::Fish_2_Dead), 1);
+    EXPECT_EQ(stack->CountType(ResourceType::Fish_1), 0);
+    EXPECT_EQ(stack->CountType(ResourceType::Sushi_1), 1) << "no counterpart in the new fish's list";
+    EXPECT_EQ(stack->Count(), 3);
+    EXPECT_EQ(pier->Ship()->Resource(), ResourceType::Fish_2);
 }
 
 TEST_F(PierTest, TheMostExpensiveOfferIsTheCrewsOnlyWhenDearerAndNeverNothing) {
