@@ -5,6 +5,7 @@
 #include "port/level/LevelController.h"
 #include "port/level/LevelDatabase.h"
 #include "port/level/DockPartBehavior.h"
+#include "port/level/NextLevelZone.h"
 #include "port/level/PierBehavior.h"
 #include "port/level/PierVisualsTier.h"
 #include "port/level/SeaportBehavior.h"
@@ -18,7 +19,8 @@ void RegisterPortLevelComponents(Engine::ComponentRegistry& registry) {
         .Register<SeaportBehavior>("SeaportBehavior")
         .Register<PierBehavior>("PierBehavior")
         .Register<PierVisualsTier>("PierVisualsTier")
-        .Register<DockPartBehavior>("DockPartBehavior");
+        .Register<DockPartBehavior>("DockPartBehavior")
+        .Register<NextLevelZone>("NextLevelZone");
 }
 
 }  // namespace Orvane::Kelporia
