@@ -90,6 +90,14 @@ void WorldDrawer::DrawMesh(const MeshRenderer& r, const View& view) {
                 if (block.HasProperty(id)) c = block.GetColor(id);
             }
         }
+        // Blending reads the framebuffer back: software GL pays for it on every pixel, so
+        // opaque colours draw without it.
+        const bool blend = c.a < 1.0f;
+        if (blend != blending_) {
+            if (blend) glEnable(GL_BLEND);
+            else glDisable(GL_BLEND);
+            blending_ = blend;
+        }
         glUniform4f(litColor_, c.r, c.g, c.b, c.a);
         meshes_.Draw(mesh, s);
     }
@@ -160,9 +168,9 @@ void WorldDrawer::Draw(RenderRegistry& registry, const View& view, unsigned whit
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
-    glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-
+    glDisable(GL_BLEND);
+    blending_ = false;
     glUseProgram(lit_.id());
     const Vector3 light = glm::normalize(Vector3{0.35f, 1.0f, -0.45f});  // towards the light
     glUniform3f(litLight_, light.x, light.y, light.z);
@@ -179,6 +187,7 @@ void WorldDrawer::Draw(RenderRegistry& registry, const View& view, unsigned whit
     for (ParticleSystem* p : registry.particleSystems())
         if (drawn(p->gameObject())) AddParticles(*p, view, whiteUv);
     if (!batch_.empty()) {
+        glEnable(GL_BLEND);
         glUseProgram(unlit_.id());
         const Matrix4 vp = view.viewProjection();
         glUniformMatrix4fv(unlitViewProjection_, 1, GL_FALSE, glm::value_ptr(vp));

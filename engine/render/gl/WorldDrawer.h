@@ -51,6 +51,7 @@ private:
     GlMeshCache meshes_;
     GlVertexBatch batch_;
     int drawnMeshes_ = 0;
+    bool blending_ = false;
 };
 
 }  // namespace Engine::Gl

@@ -15,4 +15,8 @@ add_dependencies(engine_gl_tests kelporia)
 target_compile_definitions(engine_gl_tests PRIVATE KELPORIA_EXE="$<TARGET_FILE:kelporia>")
 add_test(NAME engine_gl_tests
          COMMAND ${KELP_XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:engine_gl_tests>)
-set_tests_properties(engine_gl_tests PROPERTIES TIMEOUT 600 ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1")
+# Under the sanitizers, leak checking is off for this program alone: Mesa's driver is unloaded
+# before the process ends, so what it keeps cannot be told from the game's own allocations (the
+# headless tests check those); every other check stays on.
+set_tests_properties(engine_gl_tests PROPERTIES TIMEOUT 600 ENVIRONMENT
+                     "LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0")
