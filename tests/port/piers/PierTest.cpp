@@ -3,6 +3,8 @@
 #include "characters/foodplace/FoodPlaceBehavior.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Assets.h"
+#include "integration/analytics/AnalyticsController.h"
+#include "port/upgrades/UpgradesController.h"
 #include "port/level/LevelDatabase.h"
 #include "port/level/SeaportBehavior.h"
 #include "port/piers/FoodPlacePierBehavior.h"
@@ -34,6 +36,27 @@ TEST(PierProducts, EachFishHasItsConvertedKindAndDish) {
         EXPECT_EQ(MarketPierBehavior::GetCorrespondingConvertedResource(c.base), c.converted);
         EXPECT_EQ(FoodPlacePierBehavior::GetCorrespondingDishResource(c.base), c.dish);
     }
+}
+
+// A registry without the docks' upgrades: every dock says so and stays closed; the level loads.
+class PierWithoutUpgradesTest : public LevelTest {};
+
+TEST_F(PierWithoutUpgradesTest, ADockWhoseUpgradesTheRegistryLacksStaysClosed) {
+    UpgradesController::Reset();
+    AnalyticsController::Reset();
+    LevelController* controller = MakeController(Engine::Assets::Load<LevelDatabase>("LevelDatabase"));
+    controller->Initialise();
+    ASSERT_TRUE(StepUntil([] { return LevelController::IsLevelLoaded(); }, 5));
+    SeaportBehavior* seaport = LevelController::Seaport();
+    for (const auto& pier : seaport->piers) {
+        EXPECT_FALSE(pier->IsActive()) << pier->gameObject().name();
+        EXPECT_FALSE(pier->Ship());
+        EXPECT_TRUE(log.Contains("[Pier]: '" + pier->gameObject().name() + "' stays closed"));
+    }
+    // A boat upgrade event for a dock without a ship only reports the checkpoint.
+    const std::size_t queued = AnalyticsController::queuedEventsCount();
+    seaport->piers[0]->OnShipUpgraded();
+    EXPECT_EQ(AnalyticsController::queuedEventsCount(), queued + 1);
 }
 
 class PierTest : public LevelTest {
