@@ -34,6 +34,8 @@ struct TestItem : ResourceBehavior {
     int stored = 0;
     int jumps = 0;
     bool jumpResult = true;
+    int flexes = 0;
+    bool flexResult = true;
     void OnStored() override {
         ResourceBehavior::OnStored();
         ++stored;
@@ -41,6 +43,10 @@ struct TestItem : ResourceBehavior {
     bool TryJump() override {
         ++jumps;
         return jumpResult;
+    }
+    bool TryFlex() override {
+        ++flexes;
+        return flexResult;
     }
     static void Reflect(Engine::TypeBuilder<TestItem>& t) { t.Base<ResourceBehavior>(); }
 };

@@ -3,6 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "resources/carried/EntityStorageFishJumper.h"
+#include "resources/carried/StorageFullIndicator.h"
 #include "tests/resources/zones/ZonesFixture.h"
 
 namespace Orvane::Kelporia::Testing {
@@ -161,6 +166,90 @@ TEST_F(CarriedStorageTest, SwapResourcesRetargetsAnItemInFlight) {
               1e-3f);
     EXPECT_EQ(s->CountType(ResourceType::Fish_2), 2);
     EXPECT_EQ(ActiveItems(ResourceType::Fish_1), 0);
+}
+
+// Carried fish flex 2 to 3 s apart while the stack is seen; a fish that will not flex is asked
+// again every frame; taking one stops the stack's flexing until the next is stored.
+TEST_F(CarriedStorageTest, CarriedFishFlexWhileSeenAndStopFromAWithdrawalToTheNextStore) {
+    Engine::GameObject* go = Create("Carried Fish");
+    go->SetActive(false);
+    SimpleEntityStorageBehavior* s = MakeCarried(*go, 4, EntityType::Player);
+    s->isFish = true;
+    s->renderer = AddRenderer(*go);
+    go->SetActive(true);
+    Engine::Camera* camera = AddCameraLookingAt({0, 0, 0});
+    ASSERT_NE(go->GetComponent<EntityStorageFishJumper>(), nullptr);
+    auto* a = static_cast<TestItem*>(Item(ResourceType::Fish_1));
+    auto* b = static_cast<TestItem*>(Item(ResourceType::Fish_1));
+    s->StoreInstant(std::vector<ResourceBehavior*>{a, b});
+    Step();  // the visibility pass runs at the end of the frame
+    Step();
+    ASSERT_TRUE(s->IsVisible());
+    EXPECT_EQ(a->flexes, 1);
+    EXPECT_EQ(b->flexes, 1);
+    const float now = Engine::Time::time();
+    EXPECT_GE(a->NextTimeJump(), now + 2 - 0.05f);
+    EXPECT_LE(a->NextTimeJump(), now + 3);
+
+    b->flexResult = false;
+    b->SetNextTimeJump(0);
+    StepFrames(3);
+    EXPECT_EQ(a->flexes, 1) << "not due again for two seconds";
+    EXPECT_EQ(b->flexes, 4) << "refused: tried again every frame";
+    b->flexResult = true;
+    StepSeconds(3.1);
+    EXPECT_EQ(a->flexes, 2);
+
+    ResourceBehavior* taken = s->WithdrawFromTop();
+    ASSERT_NE(taken, nullptr);
+    a->SetNextTimeJump(0);
+    StepFrames(3);
+    EXPECT_EQ(a->flexes, 2) << "the jumper is off after a withdrawal";
+    ASSERT_TRUE(s->Store(taken));
+    Step();
+    EXPECT_EQ(a->flexes, 3);
+
+    camera->transform().SetPosition({0, 0, 10});  // the stack is behind it now
+    Step();
+    a->SetNextTimeJump(0);
+    StepFrames(3);
+    EXPECT_FALSE(s->IsVisible());
+    EXPECT_EQ(a->flexes, 3) << "unseen fish do not flex";
+}
+
+// The full label: shown, it fades in from transparent; hidden, it fades out and only then is
+// the canvas switched off. Showing again during the fade-out takes over from it.
+TEST_F(CarriedStorageTest, TheFullLabelFadesInAndOutAndTheCanvasGoesOffAfterTheFade) {
+    Engine::GameObject* go = Create("Label");
+    StorageFullIndicator label;
+    label.indicatorCanvas = go->AddComponent<Engine::Canvas>();
+    label.text = go->AddComponent<Engine::Text>();
+    label.indicatorCanvas->SetEnabled(false);
+    label.Show();
+    EXPECT_TRUE(label.IsActive());
+    EXPECT_TRUE(label.indicatorCanvas->enabled());
+    EXPECT_FLOAT_EQ(label.text->color().a, 0);
+    StepSeconds(0.1);
+    EXPECT_NEAR(label.text->color().a, 0.5f, 0.1f);
+    StepSeconds(0.15);
+    EXPECT_FLOAT_EQ(label.text->color().a, 1);
+
+    label.Hide();
+    EXPECT_FALSE(label.IsActive());
+    StepSeconds(0.1);
+    EXPECT_TRUE(label.indicatorCanvas->enabled()) << "still fading";
+    EXPECT_NEAR(label.text->color().a, 0.5f, 0.1f);
+    StepSeconds(0.15);
+    EXPECT_FLOAT_EQ(label.text->color().a, 0);
+    EXPECT_FALSE(label.indicatorCanvas->enabled());
+
+    label.Show();
+    StepSeconds(0.1);
+    label.Hide();
+    label.Show();  // the fade-out's completion must not switch the canvas off later
+    StepSeconds(0.5);
+    EXPECT_TRUE(label.indicatorCanvas->enabled());
+    EXPECT_FLOAT_EQ(label.text->color().a, 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/animation/SimpleAnimation.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -197,6 +198,60 @@ TEST_F(ConverterTest, ClearWithoutARunningBounceOnlyDeactivatesIt) {
     EXPECT_FALSE(bounce.IsActive());
     EXPECT_FLOAT_EQ(bounce.BounceDepth(), 0);
     EXPECT_FLOAT_EQ(bounce.BounceValue(), 0);
+}
+
+// The engine caps a frame's game time at a third of a second, and the converter counts game
+// time: a 2.5 s stall of the machine's clock moves it on by a third of an ingredient, no more.
+TEST_F(ConverterTest, AStalledFrameMovesTheConversionOnByTheCappedGameTimeOnly) {
+    ConverterBehavior* c = MakeConverter(3, 1, 5);
+    Queue(*c, 6);
+    Step();
+    ASSERT_TRUE(c->IsConverting());
+    const float before = c->fillbar->fillAmount();
+    Step(2.5);
+    EXPECT_EQ(c->ingridientsCollected, 0);
+    EXPECT_NEAR(before - c->fillbar->fillAmount(), (1.0f / 3) / 3, 0.02f);
+}
+
+// Items of the previous kind are replaced in place in both piles, counts unchanged; the
+// ingredient being shrunk is the converter's own and stays what it was.
+TEST_F(ConverterTest, SwapResourcesReplacesTheOldKindInBothPiles) {
+    ConverterBehavior* c = MakeConverter(1, 1, 5);
+    c->FillOutStorage(2);
+    Queue(*c, 3);
+    c->inStorage->StoreInstant(Items(ResourceType::Box, 1));
+    Step();  // the front ingredient is taken
+    ASSERT_TRUE(c->IsConverting());
+    c->SwapResources(ResourceType::Fish_2, ResourceType::Fish_1);
+    EXPECT_EQ(c->InStorageCount(), 3);
+    EXPECT_EQ(c->inStorage->CountType(ResourceType::Fish_2), 2);
+    EXPECT_EQ(c->inStorage->CountType(ResourceType::Box), 1) << "other kinds are kept";
+    EXPECT_EQ(ActiveItems(ResourceType::Fish_1), 1) << "only the ingredient under way";
+    c->SwapResources(ResourceType::Sushi_2, ResourceType::Sushi_1);
+    EXPECT_EQ(c->OutStorageCount(), 2);
+    EXPECT_EQ(out->CountType(ResourceType::Sushi_2), 2);
+    EXPECT_EQ(ActiveItems(ResourceType::Sushi_1), 0);
+}
+
+// The spawn animation is switched on to play and off again once its clip has ended.
+TEST_F(ConverterTest, TheSpawnAnimationPlaysAndSwitchesItselfOff) {
+    ConverterBehavior* c = MakeConverter(1, 1, 5);
+    auto* anim = c->gameObject().AddComponent<Engine::SimpleAnimation>();
+    Engine::AnimationClip clip;
+    clip.name = "Spawn";
+    clip.length = 0.5;
+    anim->AddClip(clip);
+    anim->SetPlayAutomatically(false);
+    anim->SetEnabled(false);
+    c->spawnAnimation = anim;
+    c->PlaySpawnAnimation();
+    EXPECT_TRUE(anim->enabled());
+    EXPECT_TRUE(anim->isPlaying());
+    StepSeconds(0.3);
+    EXPECT_TRUE(anim->enabled());
+    StepSeconds(0.3);
+    EXPECT_FALSE(anim->isPlaying());
+    EXPECT_FALSE(anim->enabled());
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/ComponentRegistry.h"
+#include "resources/carried/ResourcesCarriedComponents.h"
+#include "resources/zones/ResourcesZonesComponents.h"
 #include "tests/resources/zones/ZonesFixture.h"
+#include "tests/support/SceneFixture.h"
 
 namespace Orvane::Kelporia::Testing {
 namespace {
@@ -307,6 +311,42 @@ TEST_F(ZonesTest, GeometryHelpers) {
     zone->ConfigureColliderSize({6, 2, 6}, {0, 0, 0});
     EXPECT_TRUE(zone->IsPointInside({3.9f, 0, 1}));
     EXPECT_EQ(zone->TriggerSize(), Vector3(2, 2, 4));  // read once on creation
+}
+
+// A zone's mask in data is the sum of its bits, or one value's name; both read as the same mask
+// the gate tests.
+TEST_F(ZonesTest, AMaskOfSeveralBitsReadFromDataAdmitsEachOfThem) {
+    auto& registry = Engine::ComponentRegistry::Instance();
+    RegisterResourcesCarriedComponents(registry);
+    RegisterResourcesZonesComponents(registry);
+    Engine::Testing::LoadFixtureScene(*world, R"({"objects": [
+      {"name": "Workers Zone", "components": [
+        {"type": "BoxCollider", "fields": {"isTrigger": true, "size": [2, 2, 2]}},
+        {"type": "ResourcePileExtractorBehavior", "fields": {"supportedEntities": 6}}]},
+      {"name": "Player Zone", "position": [0, 0, 50], "components": [
+        {"type": "BoxCollider", "fields": {"isTrigger": true, "size": [2, 2, 2]}},
+        {"type": "ResourcePileExtractorBehavior", "fields": {"supportedEntities": "Player"}}]}]})");
+    auto* workers = world->Find("Workers Zone")->GetComponent<ResourcePileExtractorBehavior>();
+    auto* player = world->Find("Player Zone")->GetComponent<ResourcePileExtractorBehavior>();
+    ASSERT_EQ(workers->supportedEntities, Mask(6));
+    ASSERT_EQ(player->supportedEntities, EntityType::Player);
+    workers->sourceStorage = FilledStack(ResourceType::Fish_1, 10, 10, {5, 0, 0});
+
+    struct Entry {
+        CarrierKind kind;
+        EntityType entity;
+        bool starts;
+    };
+    for (const Entry& e : {Entry{CarrierKind::Worker, EntityType::DockWorker, true},
+                           Entry{CarrierKind::Worker, EntityType::MarketWorker, true},
+                           Entry{CarrierKind::Player, EntityType::Player, false},
+                           Entry{CarrierKind::Customer, EntityType::Customer, false}}) {
+        Carrier c = MakeCarrier(e.kind, 10, e.entity, {10, 0, 0});
+        c.go->transform().SetPosition({0, 0, 0});
+        StepContacts();
+        EXPECT_EQ(workers->HasRunningRoutine(c.go), e.starts) << static_cast<int>(e.entity);
+        c.go->SetActive(false);
+    }
 }
 
 }  // namespace
