@@ -65,6 +65,18 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     SetPosition(p);
 }
 
+void Transform::SetPositionAndNormalizedRotation(const Vector3& p, const Quaternion& unitRotation) {
+    if (parent_) {
+        parent_->UpdateWorld();
+        localRotation_ = glm::inverse(parent_->worldRotation_) * unitRotation;
+        localPosition_ = Vector3(glm::inverse(parent_->world_) * Vector4(p, 1.0f));
+    } else {
+        localRotation_ = unitRotation;
+        localPosition_ = p;
+    }
+    MarkDirty();
+}
+
 void Transform::SetLocalPosition(const Vector3& p) {
     localPosition_ = p;
     MarkDirty();

@@ -20,6 +20,8 @@ public:
     Vector3 eulerAngles() const { return Math::EulerAngles(rotation()); }
     void SetEulerAngles(const Vector3& e) { SetRotation(Math::Euler(e)); }
     void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
+    // The same for a rotation known to be of unit length, which is not normalised again.
+    void SetPositionAndNormalizedRotation(const Vector3& p, const Quaternion& unitRotation);
 
     const Vector3& localPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& p);

@@ -134,6 +134,7 @@ void ResourcePileFlightBehavior::Fly(StorageBehavior* storage, const SlotRef& sl
     c.itemTransform = &it;
     c.data.key1 = Vector4(data->key1.RandomBetween(), 0.0f);
     c.data.key2 = Vector4(data->key2.RandomBetween(), duration);
+    c.duration = duration;
     c.data.startPosition = it.position();
     c.data.startRotation = it.rotation();
     (Busy() ? newFlightCases : flightCases).push_back(std::move(c));
@@ -278,20 +279,20 @@ std::size_t ResourcePileFlightBehavior::AdvanceAndFill(float dt) {
             if (ResourceBehavior* item = c.item.get()) item->gameObject().SetActive(false);
             continue;
         }
-        const float elapsed = c.data.key1.w + dt;
-        if (elapsed > c.data.key2.w) {
+        const float elapsed = c.elapsed + dt;
+        if (elapsed > c.duration) {
             ItemFlightCase landing = std::move(c);
             ResourceBehavior* item = landing.item.get();
             if (item && landing.slot->item.get() == item) Land(*storage, *landing.slot, *item);
             ++walk_;  // the landing ran game code, which may move things
             continue;
         }
-        c.data.key1.w = elapsed;
+        c.elapsed = elapsed;
         FlightData& in = info_[kept];
         if (c.inputIndex != kept) {
             // New here (a new flight, or moved down the list): its start values too.
             in = c.data;
-            c.inputIndex = kept;
+            c.inputIndex = static_cast<std::uint32_t>(kept);
         }
         StorageBehavior::FlightPlacement& placement = storage->flightPlacement_;
         if (placement.walk != walk_) {
@@ -349,7 +350,8 @@ void ResourcePileFlightBehavior::CompleteAndApply(bool checkItems) {
             }
             if (c.removeMark) continue;
             Engine::Transform* t = c.itemTransform;
-            if (t && (!checkItems || c.item)) t->SetPositionAndRotation(Vector3(r.position), r.rotation);
+            // The job's rotations are of unit length already.
+            if (t && (!checkItems || c.item)) t->SetPositionAndNormalizedRotation(Vector3(r.position), r.rotation);
         }
     }
     handles_.clear();

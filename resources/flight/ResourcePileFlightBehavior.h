@@ -21,6 +21,7 @@ class ResourcePileFlightBehavior final : public Engine::Behaviour {
 public:
     using Slot = StorageBehavior::Slot;
     using SlotRef = StorageBehavior::SlotRef;
+    static constexpr std::uint32_t kNoInput = ~std::uint32_t{0};  // a case whose input is not written yet
 
     // What the job reads for one flight: plain values only. The fields set when the flight
     // starts fill the first line of memory, those the update writes every frame the second, so
@@ -42,11 +43,15 @@ public:
         Engine::Quaternion rotation{1, 0, 0, 0};
     };
     // What a walk reads every frame comes first, so that it shares the first lines of memory.
+    // Everything a frame's walks read fits the first line: the start values in `data` are read
+    // once, when the job's input for the flight is first written.
     struct ItemFlightCase {
         Engine::Transform* itemTransform = nullptr;  // the item's; Forget drops the case before the item goes
-        std::size_t inputIndex = ~std::size_t{0};    // where the job's input holds this flight's start values
+        std::uint32_t inputIndex = kNoInput;         // where the job's input holds this flight's start values
         bool notified = false;    // the storage was told the flight is nearly done
         bool removeMark = false;  // cancelled inside the job window; unlinked after it
+        float elapsed = 0;        // seconds flown so far
+        float duration = 0;       // seconds the whole flight takes
         SlotRef slot;
         Engine::Handle<StorageBehavior> storage;
         FlightData data;

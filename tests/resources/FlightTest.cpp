@@ -130,7 +130,7 @@ TEST_F(FlightTest, EveryFlightOfTheParallelJobIsAppliedToItsOwnItem) {
         for (std::size_t i = 0; i < flights->FlightCases().size(); ++i) {
             const auto& c = flights->FlightCases()[i];
             const ResourcePileFlightBehavior::FlightData& input = flights->JobInput(i);
-            ASSERT_EQ(input.key1.w, c.data.key1.w) << i;
+            ASSERT_EQ(input.key1.w, c.elapsed) << i;
             ASSERT_EQ(input.startPosition, c.data.startPosition) << i;
             ResourcePileFlightBehavior::ResultData expected;
             ResourcePileFlightBehavior::ItemsFlightJob{&input, &expected}.Execute(0);
@@ -188,13 +188,13 @@ TEST_F(FlightTest, AFlightAskedForInsideTheWindowStartsOnTheNextFrame) {
     Step();
     ASSERT_NE(CaseOf(late), nullptr) << "merged when the window closed";
     EXPECT_TRUE(flights->NewFlightCases().empty());
-    EXPECT_EQ(CaseOf(late)->data.key1.w, 0.0f) << "no time has run for it yet";
+    EXPECT_EQ(CaseOf(late)->elapsed, 0.0f) << "no time has run for it yet";
     ExpectNear(late->transform().position(), {4, 0, 4}, 1e-6f);
 
     ASSERT_TRUE(pile->Store(early));  // between frames: flies in the coming frame
     Step();
-    EXPECT_FLOAT_EQ(CaseOf(late)->data.key1.w, 1.0f / 60.0f);
-    EXPECT_FLOAT_EQ(CaseOf(early)->data.key1.w, 1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(CaseOf(late)->elapsed, 1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(CaseOf(early)->elapsed, 1.0f / 60.0f);
     EXPECT_GT(glm::length(late->transform().position() - Vector3(4, 0, 4)), 1e-4f);
 }
 
