@@ -4,3 +4,10 @@ get_property(kelp_all_libs GLOBAL PROPERTY KELP_LIBS)
 target_sources(port_ships_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../level/LevelFixture.cpp
                ${PROJECT_SOURCE_DIR}/apps/kelporia/GameModules.cpp)
 target_link_libraries(port_ships_tests PRIVATE ${kelp_all_libs})
+
+# The real game for ten minutes of game time, twice on the same data folder, with no error.
+add_test(NAME kelporia_ships_ten_minutes
+         COMMAND ${CMAKE_COMMAND} -DKELPORIA=$<TARGET_FILE:kelporia>
+                 -DDATA_DIR=${CMAKE_CURRENT_BINARY_DIR}/ships-run-data
+                 -P ${CMAKE_CURRENT_LIST_DIR}/ShipsRun.cmake)
+set_tests_properties(kelporia_ships_ten_minutes PROPERTIES TIMEOUT 600)
