@@ -38,22 +38,37 @@ void Step(const Engine::Handle<T>& controller, const char* field, F&& start) {
 
 void GameController::Awake() {
     instance_ = this;
+    const auto trace = [](std::string_view step) { onInitialiseStep_.Invoke(step); };
+    trace("save");
     SaveController::SetBuildId(buildId);
     SaveController::Initialise(Engine::Time::time(), false);
+    trace("analytics");
     AnalyticsController::Initialise();
+    trace("splitrun");
     Splitrun::Initialise();
     Splitrun::InvokeOrSubscribe(std::make_shared<InterstitialSplitrun>());
+    trace("pools");
     Step(poolManager, "poolManager", [](PoolManager& c) { c.Initialise(); });
+    trace("particles");
     Step(particlesController, "particlesController", [](ParticlesController& c) { c.Initialise(); });
+    trace("currencies");
     Step(currenciesController, "currenciesController",
          [this](CurrenciesController& c) { c.Initialise(currenciesUIController.get()); });
+    trace("floating texts");
     Step(floatingTextController, "floatingTextController", [](FloatingTextController& c) { c.Inititalise(); });
+    trace("upgrades");
     Step(upgradesController, "upgradesController", [](UpgradesController& c) { c.Initialise(); });
+    trace("store");
     Step(storeController, "storeController", [](StoreController& c) { c.Init(); });
+    trace("experience");
     Step(experienceController, "experienceController", [](ExperienceController& c) { c.Init(); });
+    trace("tutorials");
     Step(tutorialController, "tutorialController", [](TutorialController& c) { c.Initialise(); });
+    trace("level");
     Step(levelController, "levelController", [](LevelController& c) { c.Initialise(); });
+    trace("player");
     Step(player, "player", [](PlayerBehavior& c) { c.Initialise(); });
+    trace("publisher");
     if (Engine::PublisherService::Current().IsInitialized())
         OnVantorInitialized();
     else

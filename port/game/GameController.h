@@ -1,5 +1,8 @@
 #pragma once
 #include <string>
+#include <string_view>
+
+#include "engine/core/Event.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/scene/TypeBuilder.h"
@@ -50,6 +53,11 @@ public:
     void SaveInfo();
 
     static GameController* instance() { return instance_.get(); }
+    // Raised with the name of each start-up step just before it runs, so that the order can be
+    // traced: "save", "analytics", "splitrun", "pools", "particles", "currencies",
+    // "floating texts", "upgrades", "store", "experience", "tutorials", "level", "player",
+    // "publisher".
+    static Engine::Event<std::string_view>& OnInitialiseStep() { return onInitialiseStep_; }
     static std::string BuildId();
     bool gameplayReported() const { return gameplayReported_; }
 
@@ -60,6 +68,7 @@ private:
     bool waitingForService_ = false;
 
     static inline Engine::Handle<GameController> instance_;
+    static inline Engine::Event<std::string_view> onInitialiseStep_;
 };
 
 }  // namespace Orvane::Kelporia

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "apps/kelporia/GameModules.h"
+
 #include "characters/player/PlayerBehavior.h"
 #include "engine/core/GameObject.h"
 #include "engine/navigation/NavigationComponents.h"
@@ -34,6 +36,7 @@ class GameControllerTest : public Engine::Testing::SceneTest {
 protected:
     GameControllerTest() {
         auto& registry = Engine::ComponentRegistry::Instance();
+        RegisterGameModules(registry);
         Engine::RegisterPhysicsComponents(registry);
         Engine::RegisterPublisherComponents(registry);
         Engine::RegisterNavigationComponents(registry);
@@ -93,10 +96,14 @@ TEST_F(GameControllerTest, TheRootIsSetBeforeTheSaveLoadsAndAFreshSavePutsThePla
     SeaportBehavior* seaport = LevelController::Seaport();
     ASSERT_TRUE(seaport);
     EXPECT_EQ(player->transform().position(), seaport->piers[0]->transform().position());
-    // Only the controllers this scene leaves out are reported.
-    for (const auto& entry : log.entries())
-        if (entry.level == Engine::LogLevel::Error)
-            EXPECT_EQ(entry.message.rfind("[GameController]: '", 0), 0u) << entry.message;
+    // Only the controllers this scene leaves out are reported (the systems that miss them, such
+    // as the upgrades registry, report that in their own words).
+    for (const auto& entry : log.entries()) {
+        if (entry.level == Engine::LogLevel::Error && entry.message.rfind("[GameController]", 0) == 0) {
+            for (const char* present : {"'experienceController'", "'levelController'", "'player'"})
+                EXPECT_EQ(entry.message.find(present), std::string::npos) << entry.message;
+        }
+    }
     EXPECT_TRUE(log.Contains("[GameController]: 'poolManager' is not set"));
 }
 
