@@ -15,6 +15,7 @@
 #include "port/level/LevelController.h"
 #include "port/level/PierBehavior.h"
 #include "port/shipchoice/ShipUpgradeManager.h"
+#include "port/shipchoice/ShipUpgradeManager.h"
 #include "port/ships/ShipBodyBehavior.h"
 #include "port/upgrades/ShipPartData.h"
 #include "port/upgrades/ShipUpgrade.h"

@@ -14,6 +14,7 @@
 #include "port/level/LevelDatabase.h"
 #include "port/level/PierBehavior.h"
 #include "port/level/SeaportBehavior.h"
+#include "port/shipchoice/ShipUpgradeManager.h"
 #include "port/ships/ShipBehavior.h"
 #include "port/ships/ShipBodyBehavior.h"
 #include "port/ships/ShipPileComplex.h"
@@ -229,6 +230,7 @@ TEST_F(ShipCycleTest, AShipIsRebuiltFromTwoSavedHullsWithTheLaterParts) {
     ASSERT_EQ(rebuilt->ShipBody()->Parts().size(), 1u);
     EXPECT_EQ(rebuilt->ShipBody()->Parts()[0]->FishCount(), 5);
     EXPECT_EQ(rebuilt->ShipBody()->GetFishCount(), 25);
+    EXPECT_EQ(ShipUpgradeManager::GetShip(UpgradeType::Boat_L1_D1_N1), rebuilt) << "a build registers the ship";
 
     rebuilt->Initialize(pier, ResourceType::Fish_1, TreasureSettings{});
     EXPECT_FLOAT_EQ(rebuilt->FishingTime(), 5.0f);
