@@ -8,8 +8,10 @@ if(NOT KELP_XVFB_RUN)
 endif()
 file(GLOB gl_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 add_executable(engine_gl_tests ${gl_test_sources})
-target_link_libraries(engine_gl_tests PRIVATE kelp_engine_gl kelp_framework_input kelp_testsupport
-                      GTest::gtest GTest::gtest_main)
+# The player's drag test builds the player as its own tests do.
+target_link_libraries(engine_gl_tests PRIVATE kelp_engine_gl kelp_framework_input kelp_characters_player kelp_port_zones
+                      kelp_port_progression kelp_port_upgrades kelp_resources_money kelp_engine_navigation
+                      kelp_engine_publisher kelp_progression_camera kelp_testsupport GTest::gtest GTest::gtest_main)
 # The level test runs the game itself.
 add_dependencies(engine_gl_tests kelporia)
 target_compile_definitions(engine_gl_tests PRIVATE KELPORIA_EXE="$<TARGET_FILE:kelporia>")
