@@ -37,3 +37,15 @@ function(kelp_tests name dir)
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
+
+# kelp_link_game(TARGET [SOURCES...]): for tests that read the game's real scenes and data,
+# which name classes of every part of the game: the game's registration, every library, and
+# any extra fixture sources.
+function(kelp_link_game target)
+  if(NOT TARGET ${target})
+    return()
+  endif()
+  get_property(all_libs GLOBAL PROPERTY KELP_LIBS)
+  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/apps/kelporia/GameModules.cpp ${ARGN})
+  target_link_libraries(${target} PRIVATE ${all_libs})
+endfunction()

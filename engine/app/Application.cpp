@@ -14,7 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/persistence/DataFolder.h"
@@ -112,16 +112,10 @@ int Application::Run() {
     Clock* clock = options_.fixedDt ? static_cast<Clock*>(&testClock) : &realClock;
     World world(clock);
     // Layers, tags and the collision matrix of the game's scenes, before any scene is read.
-    const std::string physicsPath = AssetDatabase::Of(world).PathOf(AssetKind::Data, "PhysicsSettings");
-    if (!physicsPath.empty()) {
-        std::string error;
-        auto settings = PhysicsSettings::LoadFile(physicsPath, error);
-        if (!settings) {
-            Debug::LogError("{}", error);
-            Debug::CloseFile();
-            return 1;
-        }
-        world.physics().Configure(std::move(*settings));
+    if (std::string error; !PhysicsWorld::ConfigureFromData(world, error)) {
+        Debug::LogError("{}", error);
+        Debug::CloseFile();
+        return 1;
     }
     if (onWorldCreated) onWorldCreated(world);
 

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/AssetDatabase.h"
 
 namespace Engine {
 namespace {
@@ -27,6 +28,15 @@ bool Doomed(const Collider& c) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(World& /*world*/) {}
+
+bool PhysicsWorld::ConfigureFromData(World& world, std::string& error) {
+    const std::string path = AssetDatabase::Of(world).PathOf(AssetKind::Data, "PhysicsSettings");
+    if (path.empty()) return true;
+    auto settings = PhysicsSettings::LoadFile(path, error);
+    if (!settings) return false;
+    world.physics().Configure(std::move(*settings));
+    return true;
+}
 
 PhysicsWorld::~PhysicsWorld() {
     for (Collider* c : colliders_) {

@@ -43,6 +43,10 @@ public:
     const PhysicsSettings& settings() const { return settings_; }
     // New layers and matrix; pairs whose layers no longer meet end with an exit at the next step.
     void Configure(PhysicsSettings settings) { settings_ = std::move(settings); }
+    // Takes the game's layers, tags and matrix from the data asset "PhysicsSettings" of `world`,
+    // as the game does before its first scene; without that asset the defaults stay. False, with
+    // `error`, when it does not parse.
+    static bool ConfigureFromData(World& world, std::string& error);
 
     std::size_t colliderCount() const { return colliders_.size(); }
     // Pairs in contact after the last step.

@@ -1,5 +1,6 @@
 #include "apps/kelporia/GameModules.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -24,6 +25,8 @@ class StartupTest : public IntegrationTest {
 protected:
     StartupTest() {
         RegisterGameModules(Engine::ComponentRegistry::Instance());
+        // The game's layers, as the application sets them before any scene is read.
+        if (std::string error; !Engine::PhysicsWorld::ConfigureFromData(*world, error)) ADD_FAILURE() << error;
         SaveController::Reset();
         // The initialiser's tween module makes the process's host.
         Tween::DestroyObject();

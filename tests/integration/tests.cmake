@@ -1,9 +1,7 @@
 kelp_tests(integration_tests integration DEPS kelp_integration_ads kelp_integration_analytics kelp_integration_services
            kelp_engine_ui)
 # The start-up test loads the real main scene, which needs every class of the game.
-get_property(kelp_all_libs GLOBAL PROPERTY KELP_LIBS)
-target_sources(integration_tests PRIVATE ${PROJECT_SOURCE_DIR}/apps/kelporia/GameModules.cpp)
-target_link_libraries(integration_tests PRIVATE ${kelp_all_libs})
+kelp_link_game(integration_tests)
 
 # The real game from its first scene, headless, with its own data folder: it must load "Game"
 # and leave the start-up's analytics events in analytics.jsonl.

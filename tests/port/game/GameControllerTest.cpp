@@ -4,6 +4,7 @@
 
 #include "characters/player/PlayerBehavior.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/navigation/NavigationComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/publisher/PublisherComponents.h"
@@ -43,6 +44,8 @@ protected:
         RegisterFishingComponents(registry);
         RegisterExperienceComponents(registry);
         RegisterPortLevelComponents(registry);
+        // The game's layers, as the application sets them before any scene is read.
+        if (std::string error; !Engine::PhysicsWorld::ConfigureFromData(*world, error)) ADD_FAILURE() << error;
         SaveController::Reset();
         LevelController::Reset();
         AnalyticsController::Reset();

@@ -25,12 +25,7 @@ namespace Orvane::Kelporia::Testing {
 LevelTest::LevelTest() {
     RegisterGameModules(Engine::ComponentRegistry::Instance());
     // The game's layers and tags, as the application sets them before any scene is read.
-    const std::string physicsPath = Engine::AssetDatabase::Of(*world).PathOf(Engine::AssetKind::Data, "PhysicsSettings");
-    std::string error;
-    if (auto settings = Engine::PhysicsSettings::LoadFile(physicsPath, error))
-        world->physics().Configure(std::move(*settings));
-    else
-        ADD_FAILURE() << error;
+    if (std::string error; !Engine::PhysicsWorld::ConfigureFromData(*world, error)) ADD_FAILURE() << error;
     LevelController::Reset();
     UpgradesController::Reset();
     DistanceToggle::Reset();

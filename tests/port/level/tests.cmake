@@ -1,8 +1,6 @@
 kelp_tests(port_level_tests port/level DEPS kelp_port_level kelp_testsupport)
 # The level's scene names every class of the game, as the real level does.
-get_property(kelp_all_libs GLOBAL PROPERTY KELP_LIBS)
-target_sources(port_level_tests PRIVATE ${PROJECT_SOURCE_DIR}/apps/kelporia/GameModules.cpp)
-target_link_libraries(port_level_tests PRIVATE ${kelp_all_libs})
+kelp_link_game(port_level_tests)
 
 # The real game for a minute of game time from its first scene: First, then Game, then Level_1,
 # with no error in the log.

@@ -1,9 +1,6 @@
 kelp_tests(port_ships_tests port/ships DEPS kelp_port_ships kelp_port_level kelp_testsupport)
 # The ships run on the real level, with the level tests' fixture and every class of the game.
-get_property(kelp_all_libs GLOBAL PROPERTY KELP_LIBS)
-target_sources(port_ships_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../level/LevelFixture.cpp
-               ${PROJECT_SOURCE_DIR}/apps/kelporia/GameModules.cpp)
-target_link_libraries(port_ships_tests PRIVATE ${kelp_all_libs})
+kelp_link_game(port_ships_tests ${CMAKE_CURRENT_LIST_DIR}/../level/LevelFixture.cpp)
 
 # The real game for ten minutes of game time, twice on the same data folder, with no error.
 add_test(NAME kelporia_ships_ten_minutes

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "apps/kelporia/GameModules.h"
 #include "framework/save/LegacyStringHash.h"
 #include "port/upgrades/MovementSpeedUpgrade.h"
 #include "port/upgrades/MultiChoiceUpgradeSavableObject.h"
@@ -304,6 +305,7 @@ TEST_F(UpgradesTest, WithoutADatabaseTheRegistryIsEmptyAndTheTextSettingsStillPa
 }
 
 TEST_F(UpgradesTest, TheGamesDatabaseHasEveryUpgradeOnceAndRegisters) {
+    RegisterGameModules(registry);  // stages name the templates of every kind of upgraded object
     assets().SetRoots({KELP_ASSETS_DIR});
     auto database = Load<UpgradesDatabase>("UpgradesDatabase");
     ASSERT_TRUE(database);
