@@ -36,21 +36,7 @@ void RegisterCharactersWorkersComponents(Engine::ComponentRegistry& r) {
     Engine::BehaviorTypes::RegisterTask<GoCarAction>("GoCarAction");
     Engine::BehaviorTypes::RegisterTask<IdleAction>("IdleAction");
     // Worker templates name their kind; the crew upgrades register the same table.
-    r.Enum<WorkerType>({{"Idle", WorkerType::Idle},
-                        {"Simple", WorkerType::Simple},
-                        {"Trolley", WorkerType::Trolley},
-                        {"Forklift", WorkerType::Forklift},
-                        {"Drone", WorkerType::Drone},
-                        {"IdleTrader", WorkerType::IdleTrader},
-                        {"SimpleTrader", WorkerType::SimpleTrader},
-                        {"TrolleyTrader", WorkerType::TrolleyTrader},
-                        {"ForkliftTrader", WorkerType::ForkliftTrader},
-                        {"DroneTrader", WorkerType::DroneTrader},
-                        {"IdleWaiter", WorkerType::IdleWaiter},
-                        {"SimpleWaiter", WorkerType::SimpleWaiter},
-                        {"TrolleyWaiter", WorkerType::TrolleyWaiter},
-                        {"ForkliftWaiter", WorkerType::ForkliftWaiter},
-                        {"DroneWaiter", WorkerType::DroneWaiter}});
+    RegisterWorkerTypeNames(r);
     r.Enum<WorkerState>({{"Idle", WorkerState::Idle}, {"Working", WorkerState::Working}});
 }
 

@@ -42,4 +42,24 @@ constexpr bool IsSimpleType(WorkerType type) {
     return type == WorkerType::Simple || type == WorkerType::SimpleTrader || type == WorkerType::SimpleWaiter;
 }
 
+// Names the kinds for data (worker templates and crew upgrade stages) in a component registry.
+template <class Registry>
+void RegisterWorkerTypeNames(Registry& registry) {
+    registry.template Enum<WorkerType>({{"Idle", WorkerType::Idle},
+                                        {"Simple", WorkerType::Simple},
+                                        {"Trolley", WorkerType::Trolley},
+                                        {"Forklift", WorkerType::Forklift},
+                                        {"Drone", WorkerType::Drone},
+                                        {"IdleTrader", WorkerType::IdleTrader},
+                                        {"SimpleTrader", WorkerType::SimpleTrader},
+                                        {"TrolleyTrader", WorkerType::TrolleyTrader},
+                                        {"ForkliftTrader", WorkerType::ForkliftTrader},
+                                        {"DroneTrader", WorkerType::DroneTrader},
+                                        {"IdleWaiter", WorkerType::IdleWaiter},
+                                        {"SimpleWaiter", WorkerType::SimpleWaiter},
+                                        {"TrolleyWaiter", WorkerType::TrolleyWaiter},
+                                        {"ForkliftWaiter", WorkerType::ForkliftWaiter},
+                                        {"DroneWaiter", WorkerType::DroneWaiter}});
+}
+
 }  // namespace Orvane::Kelporia

@@ -397,17 +397,22 @@ Engine::Vector3 ShipBehavior::StartUpgrade() {
     return result;
 }
 
+bool ShipBehavior::ReplaceBodyWith(ShipPartBehavior& part) {
+    auto* body = dynamic_cast<ShipBodyBehavior*>(&part);
+    if (!body) {
+        Engine::World::current().Destroy(&part.gameObject());
+        return false;
+    }
+    DestroyBody();
+    AttachBody(body, true);
+    return true;
+}
+
 void ShipBehavior::TryShipPart(const ShipPartData& data) {
     ShipPartBehavior* part = SpawnPart(data);
     if (!part) return;
     if (part->IsShipBody()) {
-        auto* body = dynamic_cast<ShipBodyBehavior*>(part);
-        if (!body) {
-            Engine::World::current().Destroy(&part->gameObject());
-            return;
-        }
-        DestroyBody();
-        AttachBody(body, true);
+        if (!ReplaceBodyWith(*part)) return;
     } else if (ShipBodyBehavior* body = shipBody.get()) {
         body->TryPart(data, part);
     } else {
@@ -421,13 +426,7 @@ void ShipBehavior::InstallShipPart(const ShipPartData& data) {
     ShipPartBehavior* part = SpawnPart(data);
     if (!part) return;
     if (part->IsShipBody()) {
-        auto* body = dynamic_cast<ShipBodyBehavior*>(part);
-        if (!body) {
-            Engine::World::current().Destroy(&part->gameObject());
-            return;
-        }
-        DestroyBody();
-        AttachBody(body, true);
+        if (!ReplaceBodyWith(*part)) return;
         if (PierBehavior* owner = pier.get()) owner->InitShipBody();
         InitShipWithBody();
     } else if (ShipBodyBehavior* body = shipBody.get()) {

@@ -118,6 +118,8 @@ private:
     void AttachBody(ShipBodyBehavior* body, bool animate);
     // The part of the option's template, initialised with the option; null (logged) without one.
     ShipPartBehavior* SpawnPart(const ShipPartData& data);
+    // Puts a spawned hull in place of the current one; a part that is no hull is dropped (false).
+    bool ReplaceBodyWith(ShipPartBehavior& part);
     void CompleteArrival();
     void KillMovement();
     float SailingTime() const;

@@ -38,21 +38,7 @@ void RegisterUpgradeComponents(Engine::ComponentRegistry& registry) {
 #undef KELP_UPGRADE_TYPE_NAME
     });
     // Stage data names the crew kinds.
-    registry.Enum<WorkerType>({{"Idle", WorkerType::Idle},
-                               {"Simple", WorkerType::Simple},
-                               {"Trolley", WorkerType::Trolley},
-                               {"Forklift", WorkerType::Forklift},
-                               {"Drone", WorkerType::Drone},
-                               {"IdleTrader", WorkerType::IdleTrader},
-                               {"SimpleTrader", WorkerType::SimpleTrader},
-                               {"TrolleyTrader", WorkerType::TrolleyTrader},
-                               {"ForkliftTrader", WorkerType::ForkliftTrader},
-                               {"DroneTrader", WorkerType::DroneTrader},
-                               {"IdleWaiter", WorkerType::IdleWaiter},
-                               {"SimpleWaiter", WorkerType::SimpleWaiter},
-                               {"TrolleyWaiter", WorkerType::TrolleyWaiter},
-                               {"ForkliftWaiter", WorkerType::ForkliftWaiter},
-                               {"DroneWaiter", WorkerType::DroneWaiter}});
+    RegisterWorkerTypeNames(registry);
 }
 
 }  // namespace Orvane::Kelporia
