@@ -4,6 +4,7 @@
 #include "progression/ui/FloatingTextBehaviour.h"
 #include "progression/ui/FloatingTextController.h"
 #include "progression/ui/UIGame.h"
+#include "progression/ui/RewardedData.h"
 #include "progression/ui/UIRewardWindow.h"
 
 namespace Orvane::Kelporia {
@@ -12,7 +13,14 @@ void RegisterProgressionUiComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UIGame>("UIGame")
         .Register<FloatingTextController>("FloatingTextController")
         .Register<FloatingTextBehaviour>("FloatingTextBehaviour")
-        .Register<UIRewardWindow>("UIRewardWindow");
+        .Register<UIRewardWindow>("UIRewardWindow")
+        .Register<RewardedData>("RewardedData");
+    registry.Enum<RVType>({{"Seagull", RVType::Seagull},
+                           {"MoneyCan", RVType::MoneyCan},
+                           {"Hoverboard", RVType::Hoverboard},
+                           {"Coffee", RVType::Coffee},
+                           {"FishingHooks", RVType::FishingHooks},
+                           {"Fishing", RVType::Fishing}});
 }
 
 }  // namespace Orvane::Kelporia
