@@ -24,6 +24,8 @@ public:
     static int HIDE_HASH();
     static int SPEND_HASH();
     static int STOP_SPEND_HASH();
+    // Game seconds before which no zone offers a money can; shared by all zones.
+    static inline float nextMoneyRVAvailableTime = 0.0f;
 
     Engine::Handle<Engine::Text> amountText;
     Engine::Handle<Engine::BoxCollider> trigger;

@@ -1,0 +1,70 @@
+#include "progression/offers/MoneycanTutorial.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Debug.h"
+#include "framework/save/SaveController.h"
+#include "progression/offers/MoneyRVBehavior.h"
+#include "progression/tutorials/TutorialController.h"
+
+namespace Orvane::Kelporia {
+
+void MoneycanTutorial::OnEnable() { TutorialController::RegisterTutorial(this); }
+
+void MoneycanTutorial::OnDisable() { TutorialController::RemoveTutorial(this); }
+
+void MoneycanTutorial::Initialise() {
+    if (isInitialised) return;
+    isInitialised = true;
+    saveData = SaveController::GetSaveObject<TutorialBaseSave>(fmt::format(fmt::runtime(SAVE_IDENTIFIER), ToString(tutorialId)));
+    if (!saveData) {
+        Engine::Debug::LogError("[Tutorial]: No save record for {}; it starts from its first stage", ToString(tutorialId));
+        saveData = std::make_shared<TutorialBaseSave>();
+    }
+}
+
+void MoneycanTutorial::LinkMoneycan(MoneyRVBehavior* can, int left) {
+    moneyRV = can;
+    amountLeft = left;
+}
+
+void MoneycanTutorial::StartTutorial() {
+    if (!isInitialised) Initialise();
+    saveData->isActive = true;
+    SaveController::MarkAsSaveIsRequired();
+    MoneyRVBehavior* can = moneyRV.get();
+    if (!can) return;
+    // A can handed out earlier and never taken lets go of its subscriptions first.
+    if (MoneyRVBehavior* old = subscribedCan.get()) {
+        if (grantedConnection) old->OnRewardGrantedEvent.Remove(grantedConnection);
+        if (hiddenConnection) old->OnHidden.Remove(hiddenConnection);
+    }
+    subscribedCan = can;
+    hiddenConnection = can->OnHidden.Add(this, [this] { OnHidden(); });
+    grantedConnection = can->OnRewardGrantedEvent.Add(this, [this] { OnRewardGranted(); });
+    can->InitTutorial(amountLeft);
+}
+
+void MoneycanTutorial::OnRewardGranted() {
+    saveData->isFinished = true;
+    SaveController::MarkAsSaveIsRequired();
+    if (MoneyRVBehavior* can = subscribedCan.get(); can && grantedConnection) can->OnRewardGrantedEvent.Remove(grantedConnection);
+    grantedConnection = {};
+}
+
+void MoneycanTutorial::OnHidden() {
+    if (MoneyRVBehavior* can = subscribedCan.get(); can && hiddenConnection) can->OnHidden.Remove(hiddenConnection);
+    hiddenConnection = {};
+}
+
+void MoneycanTutorial::FinishTutorial() {
+    if (!isInitialised) Initialise();
+    saveData->isFinished = true;
+    SaveController::MarkAsSaveIsRequired();
+}
+
+void MoneycanTutorial::Reflect(Engine::TypeBuilder<MoneycanTutorial>& t) {
+    t.Field("tutorialId", &MoneycanTutorial::tutorialId);
+}
+
+}  // namespace Orvane::Kelporia

@@ -1,0 +1,24 @@
+#include "progression/offers/OffersComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "progression/offers/CoffeePointBehavior.h"
+#include "progression/offers/MoneyRVAnimationCallbackHandler.h"
+#include "progression/offers/MoneyRVBehavior.h"
+#include "progression/offers/MoneycanTutorial.h"
+#include "progression/offers/PremiumUpgradeWindow.h"
+#include "progression/offers/RewardedVideoPurchaseZoneBehaviour.h"
+#include "progression/offers/TreasureChestBehaviour.h"
+
+namespace Orvane::Kelporia {
+
+void RegisterOffersComponents(Engine::ComponentRegistry& registry) {
+    registry.Register<MoneyRVBehavior>("MoneyRVBehavior")
+        .Register<MoneyRVAnimationCallbackHandler>("MoneyRVAnimationCallbackHandler")
+        .Register<MoneycanTutorial>("MoneycanTutorial")
+        .Register<CoffeePointBehavior>("CoffeePointBehavior")
+        .Register<TreasureChestBehaviour>("TreasureChestBehaviour")
+        .Register<RewardedVideoPurchaseZoneBehaviour>("RewardedVideoPurchaseZoneBehaviour")
+        .Register<PremiumUpgradeWindow>("PremiumUpgradeWindow");
+}
+
+}  // namespace Orvane::Kelporia
