@@ -31,6 +31,7 @@
 #include "characters/foodplace/CharactersFoodPlaceComponents.h"
 #include "port/upgrades/UpgradeComponents.h"
 #include "progression/tutorials/TutorialComponents.h"
+#include "progression/offers/OffersComponents.h"
 #include "progression/camera/CameraRigComponents.h"
 #include "progression/experience/ExperienceComponents.h"
 #include "progression/store/StoreComponents.h"
@@ -88,6 +89,7 @@ void RegisterGameModules(Engine::ComponentRegistry& registry) {
     RegisterPortPiersComponents(registry);
     RegisterCharactersFoodPlaceComponents(registry);
     RegisterTutorialComponents(registry);
+    RegisterOffersComponents(registry);
     RegisterPortGameComponents(registry);
 }
 
