@@ -104,7 +104,17 @@ void TutorialCamera::OnArrived(const CasePtr& cameraCase) {
 
 void TutorialCamera::Unfreeze() {
     CasePtr frozen = frozenCase;
-    if (!frozen || frozen->unfreezeRequested) return;
+    if (!frozen) {
+        // The holding request still waits behind another: it is released as soon as it arrives,
+        // rather than holding the camera (and the joystick and purchases) for good.
+        for (const CasePtr& waiting : waitingCases)
+            if (waiting->freezeTime < 0 && !waiting->unfreezeRequested) {
+                waiting->unfreezeRequested = true;
+                return;
+            }
+        return;
+    }
+    if (frozen->unfreezeRequested) return;
     frozen->unfreezeRequested = true;
     // Still flying: it is released as soon as it arrives.
     if (frozen->arrived) Release(frozen);

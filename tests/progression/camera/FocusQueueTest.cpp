@@ -158,6 +158,23 @@ TEST_F(FocusQueueTest, UnfreezeWithAQueuedRequestRunsItAndTheFrozenOnesFinishWai
     EXPECT_EQ(Order().back(), "A finished");
 }
 
+// A holding request queued behind another, unfrozen before its turn (a ship part taken while an
+// earlier focus still ran), is released when it arrives instead of holding the camera for good.
+TEST_F(FocusQueueTest, UnfreezeOfAHoldStillQueuedReleasesItWhenItArrives) {
+    Request("A", {8, 0, 0}, 0.5f);
+    Request("B", {16, 0, 0}, -1);
+    StepSeconds(0.2, kDt);
+    TutorialCamera::Unfreeze();
+    EXPECT_EQ(Find("B start"), nullptr);  // B has not run yet
+    RunToEnd();
+    EXPECT_FALSE(TutorialCamera::IsActive());
+    ASSERT_NE(Find("B focused"), nullptr);
+    ASSERT_NE(Find("B finished"), nullptr);
+    EXPECT_NEAR(Find("B finished")->at - Find("B focused")->at, 1.0f, kFrame);
+    TutorialCamera::Unfreeze();  // nothing is frozen or queued any more
+    EXPECT_EQ(Order().size(), 6u);
+}
+
 TEST_F(FocusQueueTest, UnfreezeDuringTheFlightReleasesOnArrival) {
     Request("A", {80, 0, 0}, -1);
     StepSeconds(0.5, kDt);
