@@ -28,6 +28,7 @@
 #include "port/shipchoice/PortShipChoiceComponents.h"
 #include "port/ships/PortShipsComponents.h"
 #include "port/piers/PortPiersComponents.h"
+#include "port/tutorials/PortTutorialsComponents.h"
 #include "characters/foodplace/CharactersFoodPlaceComponents.h"
 #include "port/upgrades/UpgradeComponents.h"
 #include "progression/tutorials/TutorialComponents.h"
@@ -90,6 +91,7 @@ void RegisterGameModules(Engine::ComponentRegistry& registry) {
     RegisterCharactersFoodPlaceComponents(registry);
     RegisterTutorialComponents(registry);
     RegisterOffersComponents(registry);
+    RegisterPortTutorialsComponents(registry);
     RegisterPortGameComponents(registry);
 }
 

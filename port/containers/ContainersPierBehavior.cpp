@@ -18,6 +18,7 @@
 #include "port/zones/UpgradePurchaseZoneBehavior.h"
 #include "progression/experience/ExperienceController.h"
 #include "progression/experience/LockedByXPIndicator.h"
+#include "port/level/PierTutorial.h"
 #include "progression/tutorials/ITutorial.h"
 #include "progression/tutorials/TutorialController.h"
 #include "progression/ui/UpgradesFloatingText.h"
@@ -240,11 +241,10 @@ void ContainersPierBehavior::OnResourceUpdate(const ResourceData* basicResource)
 
 void ContainersPierBehavior::ActivateTutorial() {
     if (!IsActive()) return;
-    // Only a registered first-dock tutorial is fetched (the fetch initialises it); it has no
-    // pier link to take yet.
+    // Only a registered first-dock tutorial is fetched, so a level without it logs nothing.
     for (ITutorial* tutorial : TutorialController::RegisteredTutorials())
         if (tutorial && tutorial->GetTutorialID() == TutorialID::FirstDock) {
-            TutorialController::GetTutorial(TutorialID::FirstDock);
+            StartPierTutorial(*this, TutorialID::FirstDock);
             return;
         }
 }

@@ -6,6 +6,7 @@
 
 #include "characters/foodplace/FoodPlaceBehavior.h"
 #include "characters/player/PlayerBehavior.h"
+#include "port/level/PierTutorial.h"
 #include "progression/tutorials/TutorialController.h"
 #include "port/zones/UpgradePurchaseZoneBehavior.h"
 #include "resources/items/ResourceData.h"
@@ -54,8 +55,7 @@ void FoodPlacePierBehavior::OnResourceUpdate(const ResourceData* basicResource) 
 
 void FoodPlacePierBehavior::ActivateTutorial() {
     if (!IsActive()) return;
-    // The third dock's tutorial links itself to this pier once it is built.
-    TutorialController::GetTutorial(TutorialID::ThirdDock);
+    StartPierTutorial(*this, TutorialID::ThirdDock);
 }
 
 void FoodPlacePierBehavior::EnableNavMeshComponents() {

@@ -12,6 +12,7 @@
 #include "characters/player/PlayerBehavior.h"
 #include "engine/core/Random.h"
 #include "progression/tutorials/ITutorial.h"
+#include "port/level/PierTutorial.h"
 #include "progression/tutorials/TutorialController.h"
 #include "resources/converters/ConverterBehavior.h"
 #include "resources/items/ResourceData.h"
@@ -67,8 +68,7 @@ void MarketPierBehavior::OnResourceUpdate(const ResourceData* basicResource) {
 
 void MarketPierBehavior::ActivateTutorial() {
     if (!IsActive()) return;
-    // The second dock's tutorial links itself to this pier once it is built.
-    TutorialController::GetTutorial(TutorialID::SecondDock);
+    StartPierTutorial(*this, TutorialID::SecondDock);
 }
 
 void MarketPierBehavior::EnableNavMeshComponents() {

@@ -1,0 +1,74 @@
+#include "port/tutorials/PierTutorialBase.h"
+
+#include "engine/core/Debug.h"
+#include "framework/save/SaveController.h"
+#include "port/zones/UpgradePurchaseZoneBehavior.h"
+#include "progression/camera/TutorialCamera.h"
+#include "progression/tutorials/TutorialArrowCase.h"
+#include "progression/tutorials/TutorialController.h"
+
+namespace Orvane::Kelporia {
+
+void PierTutorialBase::OnEnable() { TutorialController::RegisterTutorial(this); }
+
+void PierTutorialBase::OnDisable() { TutorialController::RemoveTutorial(this); }
+
+std::string PierTutorialBase::SaveKey(TutorialID id) { return "TUTORIAL:" + ToString(id); }
+
+void PierTutorialBase::Initialise() {
+    if (isInitialised) return;
+    isInitialised = true;
+    saveData = SaveController::GetSaveObject<TutorialBaseSave>(SaveKey(tutorialId));
+    if (!saveData) {
+        // Without the save system the tutorial still runs, from its start, and keeps nothing.
+        Engine::Debug::LogError("[Tutorial]: No save record for {}; it starts from its first stage", ToString(tutorialId));
+        saveData = std::make_shared<TutorialBaseSave>();
+    }
+}
+
+void PierTutorialBase::StartTutorial() {
+    if (!isInitialised) Initialise();
+    saveData->isActive = true;
+    SaveController::MarkAsSaveIsRequired();
+    EnterStage(saveData->progress);
+}
+
+void PierTutorialBase::FinishTutorial() {
+    if (!isInitialised) Initialise();
+    saveData->isFinished = true;
+    SaveController::MarkAsSaveIsRequired();
+}
+
+void PierTutorialBase::SetProgress(int stage) {
+    saveData->progress = stage;
+    SaveController::MarkAsSaveIsRequired();
+}
+
+void PierTutorialBase::HideArrow() {
+    if (!activeArrowCase) return;
+    activeArrowCase->Hide();
+    activeArrowCase.reset();
+}
+
+void PierTutorialBase::ShowArrowAbove(const Engine::Vector3& position, float height) {
+    HideArrow();
+    activeArrowCase = TutorialController::CreateTutorialArrow(position + Engine::Vector3{0.0f, height, 0.0f});
+    if (activeArrowCase) activeArrowCase->Show();
+}
+
+void PierTutorialBase::Focus(const Engine::Vector3& position, float freezeTime, SimpleCallback onArrived,
+                             SimpleCallback onDone) {
+    TutorialCamera::Focus(position, freezeTime, nullptr, std::move(onArrived), std::move(onDone), true);
+}
+
+void PierTutorialBase::ActivateZone(UpgradePurchaseZoneBehavior* zone, bool highlight) {
+    if (!zone) return;
+    zone->ActivateFromProgress();
+    if (highlight) zone->PlayHightlightParticle();
+}
+
+void PierTutorialBase::DisableZone(UpgradePurchaseZoneBehavior* zone) {
+    if (zone) zone->DisableZone();
+}
+
+}  // namespace Orvane::Kelporia

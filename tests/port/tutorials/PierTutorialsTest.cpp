@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "characters/player/PlayerBehavior.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Assets.h"
+#include "framework/save/SaveController.h"
+#include "port/containers/ContainerBehavior.h"
+#include "port/containers/ContainersPierBehavior.h"
+#include "port/level/LevelController.h"
+#include "port/level/LevelDatabase.h"
+#include "port/level/PierTutorial.h"
+#include "port/level/SeaportBehavior.h"
+#include "port/piers/MarketPierBehavior.h"
+#include "port/ships/ShipBehavior.h"
+#include "port/ships/ShipPileComplex.h"
+#include "port/tutorials/FirstDockTutorial.h"
+#include "port/tutorials/SecondDockTutorial.h"
+#include "port/zones/MultiUpgradePurchaseZoneBehavior.h"
+#include "port/zones/UpgradePurchaseZoneBehavior.h"
+#include "progression/camera/CameraController.h"
+#include "progression/camera/TutorialCamera.h"
+#include "progression/experience/ExperienceController.h"
+#include "progression/tutorials/TutorialArrowCase.h"
+#include "progression/tutorials/TutorialController.h"
+#include "resources/carried/SimpleEntityStorageBehavior.h"
+#include "resources/money/MoneyStackBehaviour.h"
+#include "resources/storage/ResourcePileData.h"
+#include "resources/zones/EntityStorageExtractorBehavior.h"
+#include "tests/port/level/LevelFixture.h"
+
+namespace Orvane::Kelporia::Testing {
+namespace {
+
+// Level_1 with the first-dock tutorial of the main scene: its arrows, the player's carried
+// stack, and the player's start at the first pier.
+class FirstDockTutorialTest : public LevelTest {
+protected:
+    FirstDockTutorialTest() {
+        BuildCameraRig();
+        TutorialCamera::Init();
+        Engine::Testing::AddFixtureTemplate(*world, "Test Arrow", R"({"name": "Test Arrow"})");
+        world->SuspendActivation();
+        Engine::GameObject* controllerObject = Create("Tutorial Controller");
+        controller = controllerObject->AddComponent<TutorialController>();
+        controller->arrowPrefab = ObjectTemplate("Test Arrow");
+        Engine::GameObject* tutorialObject = Create("First Dock Tutorial");
+        tutorial = tutorialObject->AddComponent<FirstDockTutorial>();
+        Engine::GameObject* spawn = Create("Pier Spawn Point", &tutorialObject->transform());
+        spawn->transform().SetPosition(kSpawn);
+        tutorial->pierSpawnPoint = &spawn->transform();
+        Engine::GameObject* carried = Create("Carried", &player->transform());
+        stack = carried->AddComponent<SimpleEntityStorageBehavior>();
+        auto data = std::make_shared<ResourcePileData>();
+        data->dimensions = {1, 6, 1};
+        data->resourceDimensions = {1, 1, 1};
+        data->isOrderly = true;
+        data->speed = 5;
+        stack->data = data;
+        player->storage = stack;
+        world->ResumeActivation();
+        world->ActivateBuilt({controllerObject, tutorialObject, carried});
+        controller->Initialise();
+    }
+
+    // The main camera with the main and tutorial virtual cameras, as the main scene has them.
+    void BuildCameraRig() {
+        Engine::GameObject* rigObject = Create("Main Camera");
+        rigObject->SetActive(false);
+        rigObject->AddComponent<Engine::Camera>();
+        auto* brain = rigObject->AddComponent<Engine::CameraBrain>();
+        brain->customBlends = std::make_shared<Engine::CameraBlendSettings>();
+        auto* rig = rigObject->AddComponent<CameraController>();
+        rig->cameraBrain = brain;
+        for (CameraType type : {CameraType::Main, CameraType::Tutorial}) {
+            Engine::GameObject* go = Create("Virtual Camera", &rigObject->transform());
+            VirtualCameraCase c;
+            c.cameraType = type;
+            c.virtualCamera = go->AddComponent<Engine::VirtualCamera>();
+            rig->virtualCameras.push_back(c);
+        }
+        rigObject->SetActive(true);
+    }
+
+    // The tutorial's record as a save of an earlier session left it.
+    void Save(int progress, bool finished = false) {
+        auto record = SaveController::GetSaveObject<TutorialBaseSave>("TUTORIAL:FirstDock");
+        ASSERT_NE(record, nullptr);
+        record->isActive = true;
+        record->progress = progress;
+        record->isFinished = finished;
+    }
+
+    bool Start() {
+        if (!LoadLevel(MakeController(Engine::Assets::Load<LevelDatabase>("LevelDatabase")))) return false;
+        pier = dynamic_cast<ContainersPierBehavior*>(LevelController::Seaport()->GetPier(0));
+        return pier && pier->Ship() && pier->FirstContainer() && pier->WorkersUpgradePoint() && pier->ShipUpgradePoint();
+    }
+
+    ShipBehavior* Ship() const { return pier->Ship(); }
+    bool Docked() const {
+        return Ship()->gameObject().activeInHierarchy() &&
+               Engine::Math::Distance(Ship()->transform().position(), pier->ShipDockPosition()) < 0.01f;
+    }
+    bool ContainerShown() const {
+        ContainerBehavior* c = pier->FirstContainer();
+        return c->containerTransform && c->containerTransform->gameObject().activeSelf();
+    }
+    bool Shown(UpgradePurchaseZoneBehavior* zone) const { return zone->gameObject().activeSelf(); }
+
+    static constexpr Engine::Vector3 kSpawn{-18.0f, 0.0f, 4.0f};
+    TutorialController* controller = nullptr;
+    FirstDockTutorial* tutorial = nullptr;
+    SimpleEntityStorageBehavior* stack = nullptr;
+    ContainersPierBehavior* pier = nullptr;
+};
+
+TEST_F(FirstDockTutorialTest, AFreshGameSailsTheShipInAndBringsTheContainerOnceThePlayersHandsAreFull) {
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(tutorial->Pier(), pier);
+    EXPECT_TRUE(tutorial->IsActive());
+    EXPECT_EQ(tutorial->Progress(), FirstDockTutorial::STAGE_FISH_DELIVERING);
+    EXPECT_LT(Engine::Math::Distance(PlayerBehavior::Position(), kSpawn), 0.01f);
+    // The ship sails in from its spawn point; the container, its zone and the dock's zones wait.
+    EXPECT_TRUE(Ship()->gameObject().activeSelf());
+    EXPECT_FALSE(Ship()->IsAvailable());
+    EXPECT_FALSE(Docked());
+    EXPECT_FALSE(ContainerShown());
+    EXPECT_FALSE(pier->FirstContainerExtractor()->gameObject().activeSelf());
+    EXPECT_FALSE(Shown(pier->ShipUpgradePoint()));
+    EXPECT_EQ(tutorial->ActiveArrow(), nullptr);
+
+    ASSERT_TRUE(StepUntil([this] { return Docked(); }, 30));
+    ASSERT_NE(tutorial->ActiveArrow(), nullptr);  // over the cargo
+    ShipPileComplex* cargo = Ship()->GetNonEmptyPileComplex();
+    ASSERT_NE(cargo, nullptr);
+    EXPECT_LT(Engine::Math::Distance(tutorial->ActiveArrow()->Position(),
+                                     cargo->StoragePosition() + Engine::Vector3{0, FirstDockTutorial::ARROW_HEIGHT, 0}),
+              0.01f);
+
+    stack->InvokeOnFilled();
+    ASSERT_TRUE(StepUntil([this] { return ContainerShown(); }, 5));
+    EXPECT_TRUE(pier->FirstContainerExtractor()->gameObject().activeSelf());
+    ASSERT_NE(tutorial->ActiveArrow(), nullptr);  // over the container's zone
+    EXPECT_NEAR(tutorial->ActiveArrow()->Position().x, pier->FirstContainerExtractor()->transform().position().x, 0.01f);
+    EXPECT_EQ(tutorial->Progress(), FirstDockTutorial::STAGE_FISH_DELIVERING);
+
+    // Delivered, then the pay picked up: the crew zone is next.
+    stack->InvokeOnEmptied();
+    EXPECT_EQ(tutorial->ActiveArrow(), nullptr);
+    pier->MoneyPile()->OnMoneyPickedUp().Invoke();
+    EXPECT_EQ(tutorial->Progress(), FirstDockTutorial::STAGE_WORKER_HIRING);
+    EXPECT_TRUE(Shown(pier->WorkersUpgradePoint()));
+    EXPECT_TRUE(pier->WorkersUpgradePoint()->IsHighlightActive());
+    pier->MoneyPile()->OnMoneyPickedUp().Invoke();  // a later pick-up moves nothing
+    EXPECT_EQ(tutorial->Progress(), FirstDockTutorial::STAGE_WORKER_HIRING);
+}
+
+TEST_F(FirstDockTutorialTest, EachStageLeadsToTheNextOnlyOnItsOwnEventAndTheSecondLevelFinishes) {
+    Save(FirstDockTutorial::STAGE_WORKER_HIRING);
+    ASSERT_TRUE(Start());
+    pier->ShipUpgradePoint()->OnShipPartInstalled.Invoke();  // not this stage's event
+    EXPECT_EQ(tutorial->Progress(), FirstDockTutorial::STAGE_WORKER_HIRING);
+    pier->WorkersUpgradePoint()->OnBought.Invoke();
+    EXPECT_EQ(tutorial->Progress(), FirstDockTutorial::STAGE_SHIP_UPGRADING);
+    EXPECT_TRUE(Shown(pier->ShipUpgradePoint()));
+    pier->WorkersUpgradePoint()->OnBought.Invoke();
+    EXPECT_EQ(tutorial->Progress(), FirstDockTutorial::STAGE_SHIP_UPGRADING);
+    pier->ShipUpgradePoint()->OnShipPartInstalled.Invoke();
+    EXPECT_EQ(tutorial->Progress(), FirstDockTutorial::STAGE_SECOND_LEVEL);
+    EXPECT_FALSE(tutorial->IsFinished());
+    ExperienceController::SetCurrentLevel(2);
+    ExperienceController::OnLevelIncreased().Invoke();
+    EXPECT_TRUE(tutorial->IsFinished());
+}
+
+struct ResumeCase {
+    const char* name;
+    int progress;
+    bool finished;
+    bool started;        // the pier starts it at the level's start
+    bool shipZoneShown;  // the boat zone is on offer once the start has settled
+};
+
+class FirstDockTutorialResumeTest : public FirstDockTutorialTest, public ::testing::WithParamInterface<ResumeCase> {};
+
+// A saved stage is entered again from its start; the ship stays docked after the first stage.
+TEST_P(FirstDockTutorialResumeTest, TheSavedStageIsEnteredAndAFinishedTutorialIsLeftAlone) {
+    const ResumeCase& c = GetParam();
+    Save(c.progress, c.finished);
+    SaveController::GetSaveObject<TutorialBaseSave>("TUTORIAL:FirstDock")->isActive = false;
+    ASSERT_TRUE(Start());
+    StepFrames(2);
+    EXPECT_TRUE(StepUntil([] { return !TutorialCamera::IsActive(); }, 5));  // the camera's visit is over
+    EXPECT_EQ(tutorial->IsActive(), c.started);
+    EXPECT_EQ(tutorial->Progress(), c.progress);
+    EXPECT_EQ(tutorial->IsFinished(), c.finished);
+    EXPECT_TRUE(Docked());
+    EXPECT_TRUE(ContainerShown());
+    EXPECT_EQ(Shown(pier->ShipUpgradePoint()), c.shipZoneShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, FirstDockTutorialResumeTest,
+    ::testing::Values(ResumeCase{"WorkerHiring", FirstDockTutorial::STAGE_WORKER_HIRING, false, true, false},
+                      ResumeCase{"ShipUpgrading", FirstDockTutorial::STAGE_SHIP_UPGRADING, false, true, true},
+                      ResumeCase{"Finished", FirstDockTutorial::STAGE_SECOND_LEVEL, true, false, false}),
+    [](const ::testing::TestParamInfo<ResumeCase>& info) { return std::string(info.param.name); });
+
+// The skip switch finishes the tutorial on the pier's request, so it never starts.
+TEST_F(FirstDockTutorialTest, SkippedTutorialsAreFinishedAndNeverStarted) {
+    controller->skipTutorials = true;
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(tutorial->IsFinished());
+    EXPECT_FALSE(tutorial->IsActive());
+    EXPECT_TRUE(Docked());
+    EXPECT_TRUE(ContainerShown());
+}
+
+// A pier of another kind cannot lead a tutorial made for the containers pier, nor the reverse.
+TEST_F(FirstDockTutorialTest, ATutorialLinkedWithAPierOfAnotherKindStaysUnlinkedAndDoesNotStart) {
+    ASSERT_TRUE(Start());
+    PierBehavior* market = LevelController::Seaport()->GetPier(1);
+    ASSERT_NE(dynamic_cast<MarketPierBehavior*>(market), nullptr);
+    world->SuspendActivation();
+    Engine::GameObject* object = Create("Second Dock Tutorial");
+    auto* second = object->AddComponent<SecondDockTutorial>();
+    world->ResumeActivation();
+    world->ActivateBuilt({object});
+    second->LinkPierBehaviour(pier);
+    EXPECT_FALSE(second->IsLinked());
+    EXPECT_TRUE(log.Contains("[Tutorial]: SecondDock is led on a market pier"));
+    EXPECT_FALSE(StartPierTutorial(*pier, TutorialID::SecondDock));
+    EXPECT_FALSE(second->IsActive());
+    tutorial->LinkPierBehaviour(market);
+    EXPECT_EQ(tutorial->Pier(), pier);  // the earlier link stays
+}
+
+}  // namespace
+}  // namespace Orvane::Kelporia::Testing
