@@ -24,6 +24,9 @@
 #include "port/zones/DistanceToggle.h"
 #include "port/zones/MultiUpgradePurchaseZoneBehavior.h"
 #include "progression/camera/TutorialCamera.h"
+#include "port/containers/ContainersPierBehavior.h"
+#include "port/tutorials/FirstDockTutorial.h"
+#include "progression/tutorials/TutorialBaseSave.h"
 #include "progression/tutorials/TutorialController.h"
 #include "progression/ui/UIGame.h"
 #include "progression/ui/UIRewardWindow.h"
@@ -65,9 +68,14 @@ protected:
     }
 
     // Loads the game up to its first dock with the ship docked; false when it never gets there.
-    bool StartGame() {
+    // `tutorialStage` below 0 skips the tutorials, else the first dock's resumes at that stage.
+    bool StartGame(int tutorialStage = -1) {
         if (!Load(kMainScene)) return false;
-        if (TutorialController* tutorials = TutorialController::Instance()) tutorials->skipTutorials = true;
+        if (tutorialStage < 0) {
+            if (TutorialController* tutorials = TutorialController::Instance()) tutorials->skipTutorials = true;
+        } else if (auto record = SaveController::GetSaveObject<TutorialBaseSave>("TUTORIAL:FirstDock")) {
+            record->progress = tutorialStage;
+        }
         if (!StepUntil([] { return LevelController::IsLevelLoaded(); }, 10)) return false;
         SeaportBehavior* seaport = LevelController::Seaport();
         pier = seaport ? seaport->GetPier(0) : nullptr;
@@ -181,6 +189,45 @@ TEST_F(ShipChoiceGameTest, AnAutomaticStageInstallsItsFirstChoiceWithoutTheWindo
     EXPECT_TRUE(StepUntil([] { return !ShipUpgradeManager::IsChoiceRunning(); }, 5));
     EXPECT_FALSE(window->IsPageDisplayed());
     EXPECT_FALSE(WindowShown());
+    EXPECT_TRUE(GamePageBack());
+}
+
+// A fresh game: the main scene's first-dock tutorial starts the player at its pier and sails the
+// first ship in from its spawn point.
+TEST_F(ShipChoiceGameTest, AFreshGameStartsTheFirstDocksTutorialWithTheShipSailingIn) {
+    ASSERT_TRUE(Load(kMainScene));
+    ASSERT_TRUE(StepUntil([] { return LevelController::IsLevelLoaded(); }, 10));
+    auto* tutorial = dynamic_cast<FirstDockTutorial*>(TutorialController::GetTutorial(TutorialID::FirstDock));
+    ASSERT_NE(tutorial, nullptr);
+    pier = LevelController::Seaport()->GetPier(0);
+    EXPECT_EQ(tutorial->Pier(), pier);
+    EXPECT_TRUE(tutorial->IsActive());
+    EXPECT_EQ(tutorial->Progress(), FirstDockTutorial::STAGE_FISH_DELIVERING);
+    ASSERT_NE(pier->Ship(), nullptr);
+    EXPECT_FALSE(pier->Ship()->IsAvailable());
+    EXPECT_GT(pier->Ship()->transform().position().z, pier->ShipDockPosition().z + 1);
+    ASSERT_TRUE(StepUntil([this] { return pier->Ship()->IsAvailable(); }, 30));
+    EXPECT_NE(tutorial->ActiveArrow(), nullptr);  // over the docked ship's cargo
+    for (const auto& entry : log.entries())
+        EXPECT_NE(entry.level, Engine::LogLevel::Error) << entry.message;
+}
+
+// The first dock's tutorial waiting for a ship part moves on when the part window's choice is
+// installed.
+TEST_F(ShipChoiceGameTest, TheFirstDocksTutorialMovesOnWhenTheChosenPartIsInstalled) {
+    ASSERT_TRUE(StartGame(FirstDockTutorial::STAGE_SHIP_UPGRADING));
+    auto* tutorial = dynamic_cast<FirstDockTutorial*>(TutorialController::GetTutorial(TutorialID::FirstDock));
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_TRUE(zone->gameObject().activeSelf());
+    ASSERT_TRUE(StepUntil([] { return !TutorialCamera::IsActive(); }, 10));
+    Buy();
+    ASSERT_TRUE(StepUntil([this] { return WindowShown(); }, 2));
+    StepSeconds(0.6);
+    EXPECT_EQ(tutorial->Progress(), FirstDockTutorial::STAGE_SHIP_UPGRADING);
+    window->Card(2)->GetButton();
+    EXPECT_EQ(tutorial->Progress(), FirstDockTutorial::STAGE_SECOND_LEVEL);
+    EXPECT_TRUE(pier->WorkersUpgradePoint()->gameObject().activeSelf());
+    EXPECT_TRUE(StepUntil([] { return !TutorialCamera::IsActive() && !ShipUpgradeManager::IsChoiceRunning(); }, 10));
     EXPECT_TRUE(GamePageBack());
 }
 
