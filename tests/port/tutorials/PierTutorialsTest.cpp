@@ -4,10 +4,7 @@
 #include <vector>
 
 #include "characters/player/PlayerBehavior.h"
-#include "engine/camera/CameraBrain.h"
-#include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Assets.h"
 #include "framework/save/SaveController.h"
 #include "port/containers/ContainerBehavior.h"
@@ -23,7 +20,6 @@
 #include "port/tutorials/SecondDockTutorial.h"
 #include "port/zones/MultiUpgradePurchaseZoneBehavior.h"
 #include "port/zones/UpgradePurchaseZoneBehavior.h"
-#include "progression/camera/CameraController.h"
 #include "progression/camera/TutorialCamera.h"
 #include "progression/experience/ExperienceController.h"
 #include "progression/tutorials/TutorialArrowCase.h"
@@ -32,59 +28,23 @@
 #include "resources/money/MoneyStackBehaviour.h"
 #include "resources/storage/ResourcePileData.h"
 #include "resources/zones/EntityStorageExtractorBehavior.h"
-#include "tests/port/level/LevelFixture.h"
+#include "tests/port/tutorials/TutorialsFixture.h"
 
 namespace Orvane::Kelporia::Testing {
 namespace {
 
-// Level_1 with the first-dock tutorial of the main scene: its arrows, the player's carried
-// stack, and the player's start at the first pier.
-class FirstDockTutorialTest : public LevelTest {
+// Level_1 with the first-dock tutorial of the main scene and the player's start at the first pier.
+class FirstDockTutorialTest : public TutorialsTest {
 protected:
     FirstDockTutorialTest() {
-        BuildCameraRig();
-        TutorialCamera::Init();
-        Engine::Testing::AddFixtureTemplate(*world, "Test Arrow", R"({"name": "Test Arrow"})");
         world->SuspendActivation();
-        Engine::GameObject* controllerObject = Create("Tutorial Controller");
-        controller = controllerObject->AddComponent<TutorialController>();
-        controller->arrowPrefab = ObjectTemplate("Test Arrow");
         Engine::GameObject* tutorialObject = Create("First Dock Tutorial");
         tutorial = tutorialObject->AddComponent<FirstDockTutorial>();
         Engine::GameObject* spawn = Create("Pier Spawn Point", &tutorialObject->transform());
         spawn->transform().SetPosition(kSpawn);
         tutorial->pierSpawnPoint = &spawn->transform();
-        Engine::GameObject* carried = Create("Carried", &player->transform());
-        stack = carried->AddComponent<SimpleEntityStorageBehavior>();
-        auto data = std::make_shared<ResourcePileData>();
-        data->dimensions = {1, 6, 1};
-        data->resourceDimensions = {1, 1, 1};
-        data->isOrderly = true;
-        data->speed = 5;
-        stack->data = data;
-        player->storage = stack;
         world->ResumeActivation();
-        world->ActivateBuilt({controllerObject, tutorialObject, carried});
-        controller->Initialise();
-    }
-
-    // The main camera with the main and tutorial virtual cameras, as the main scene has them.
-    void BuildCameraRig() {
-        Engine::GameObject* rigObject = Create("Main Camera");
-        rigObject->SetActive(false);
-        rigObject->AddComponent<Engine::Camera>();
-        auto* brain = rigObject->AddComponent<Engine::CameraBrain>();
-        brain->customBlends = std::make_shared<Engine::CameraBlendSettings>();
-        auto* rig = rigObject->AddComponent<CameraController>();
-        rig->cameraBrain = brain;
-        for (CameraType type : {CameraType::Main, CameraType::Tutorial}) {
-            Engine::GameObject* go = Create("Virtual Camera", &rigObject->transform());
-            VirtualCameraCase c;
-            c.cameraType = type;
-            c.virtualCamera = go->AddComponent<Engine::VirtualCamera>();
-            rig->virtualCameras.push_back(c);
-        }
-        rigObject->SetActive(true);
+        world->ActivateBuilt({tutorialObject});
     }
 
     // The tutorial's record as a save of an earlier session left it.
@@ -114,9 +74,7 @@ protected:
     bool Shown(UpgradePurchaseZoneBehavior* zone) const { return zone->gameObject().activeSelf(); }
 
     static constexpr Engine::Vector3 kSpawn{-18.0f, 0.0f, 4.0f};
-    TutorialController* controller = nullptr;
     FirstDockTutorial* tutorial = nullptr;
-    SimpleEntityStorageBehavior* stack = nullptr;
     ContainersPierBehavior* pier = nullptr;
 };
 
