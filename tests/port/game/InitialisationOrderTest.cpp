@@ -8,6 +8,7 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/publisher/PublisherService.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -39,6 +40,8 @@ class MainSceneTest : public Engine::Testing::SceneTest {
 protected:
     MainSceneTest() {
         RegisterGameModules(Engine::ComponentRegistry::Instance());
+        // The game's layers, as the application sets them before any scene is read.
+        if (std::string error; !Engine::PhysicsWorld::ConfigureFromData(*world, error)) ADD_FAILURE() << error;
         SaveController::Reset();
         LevelController::Reset();
         AnalyticsController::Reset();
