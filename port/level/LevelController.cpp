@@ -21,6 +21,7 @@
 #include "port/level/SeaportBehavior.h"
 #include "port/progression/UpgradesProgression.h"
 #include "port/zones/DistanceToggle.h"
+#include "progression/offers/RewardedVideoPurchaseZoneBehaviour.h"
 #include "progression/store/PlayerSkinProduct.h"
 #include "progression/store/StoreController.h"
 #include "progression/ui/UIGame.h"
@@ -185,12 +186,16 @@ Engine::Vector3 LevelController::GetClosestHoverboardPoint() {
     return seaport ? seaport->GetClosestHoverboardPoint() : Engine::Vector3{0.0f};
 }
 
-Engine::GameObject* LevelController::CreatePremiumPurchaseZone() {
+RewardedVideoPurchaseZoneBehaviour* LevelController::CreatePremiumPurchaseZone() {
     if (!premiumPurchaseZonePool) {
         Engine::Debug::LogError("[Level]: No premium purchase zone template is set");
         return nullptr;
     }
-    return premiumPurchaseZonePool->GetPooledObject(false);
+    Engine::GameObject* object = premiumPurchaseZonePool->GetPooledObject(false);
+    if (!object) return nullptr;
+    auto* zone = object->GetComponent<RewardedVideoPurchaseZoneBehaviour>();
+    if (!zone) Engine::Debug::LogError("[Level]: Premium purchase zone '{}' has no zone component", object->name());
+    return zone;
 }
 
 void LevelController::Reset() {

@@ -23,6 +23,7 @@ class GlobalLevelSave;
 class LevelBehaviour;
 class LevelDatabase;
 class PlayerBehavior;
+class RewardedVideoPurchaseZoneBehaviour;
 class SeaportBehavior;
 class StoreProduct;
 struct LevelData;
@@ -72,8 +73,9 @@ public:
     // The offer for a given highest upgrade price: r in [1.3, 1.7] times the price, in steps of 50.
     static int RVMoneyAmountFor(float highestPrice, float r);
     static Engine::Vector3 GetClosestHoverboardPoint();
-    // A free premium purchase zone from its pool, not activated (null without a template).
-    static Engine::GameObject* CreatePremiumPurchaseZone();
+    // The zone of a free premium purchase zone from its pool, not activated (null without a
+    // template, or when the template carries no zone).
+    static RewardedVideoPurchaseZoneBehaviour* CreatePremiumPurchaseZone();
 
     // Raised when the load routine has finished (tests, tools).
     static Engine::Event<>& OnLevelLoaded() { return onLevelLoaded_; }

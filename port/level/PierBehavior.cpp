@@ -28,6 +28,7 @@
 #include "port/upgrades/UpgradesController.h"
 #include "port/zones/MultiUpgradePurchaseZoneBehavior.h"
 #include "port/zones/UpgradePurchaseZoneBehavior.h"
+#include "progression/offers/CoffeePointBehavior.h"
 #include "resources/items/ResourceData.h"
 #include "resources/items/ResourceManager.h"
 #include "resources/money/MoneyStackBehaviour.h"
@@ -49,6 +50,9 @@ int NextPrice(BaseUpgrade* upgrade) {
 
 void PierBehavior::Awake() {
     if (PoolManager::PoolExists(kShipPool)) shipPool = PoolManager::GetPoolByName(kShipPool);
+    coffeePoint = coffeePointBehavior;
+    // The point shows only once it is initialised with its pier.
+    if (CoffeePointBehavior* point = coffeePointBehavior.get()) point->gameObject().SetActive(false);
 }
 
 Engine::Vector3 PierBehavior::LockedZonePosition() const {
@@ -284,9 +288,15 @@ void PierBehavior::InitCoffePointInternal() {
     Engine::Handle<PierBehavior> self(this);
     Tween::NextFrame([self] {
         PierBehavior* pier = self.get();
-        if (!pier || pier->coffeeInitialised || !pier->coffeePointBehavior) return;
+        CoffeePointBehavior* point = pier ? pier->coffeePointBehavior.get() : nullptr;
+        if (!point || point->IsInited()) return;
         if (!LevelController::CanShowRVs() || !LevelController::RVObjectsEnabled()) return;
+        point->Init(pier);
+        // Once per pier: the point keeps its subscribers for the pier's whole life.
+        if (pier->coffeeInitialised) return;
         pier->coffeeInitialised = true;
+        point->OnEffectStarted.Add(pier, [pier] { pier->StartCoffeeEffect(); });
+        point->OnEffectCompleted.Add(pier, [pier] { pier->CompleteCoffeeEffect(); });
         pier->InitCoffePoint();
     });
 }

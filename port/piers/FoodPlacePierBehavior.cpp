@@ -6,6 +6,7 @@
 
 #include "characters/foodplace/FoodPlaceBehavior.h"
 #include "characters/player/PlayerBehavior.h"
+#include "progression/offers/CoffeePointBehavior.h"
 #include "port/level/PierTutorial.h"
 #include "progression/tutorials/TutorialController.h"
 #include "port/zones/UpgradePurchaseZoneBehavior.h"
@@ -103,6 +104,14 @@ int FoodPlacePierBehavior::GetTheMostExpenciveUpgradePrice() const {
 
 void FoodPlacePierBehavior::Reflect(Engine::TypeBuilder<FoodPlacePierBehavior>& t) {
     t.Base<PierBehavior>().Field("foodPlaceBehavior", &FoodPlacePierBehavior::foodPlaceBehavior);
+}
+
+void FoodPlacePierBehavior::InitCoffePoint() {
+    CoffeePointBehavior* point = coffeePointBehavior.get();
+    FoodPlaceBehavior* place = foodPlaceBehavior.get();
+    if (!point || !place) return;
+    point->OnEffectStarted.Add(place, [place] { place->StartCoffeeEffect(); });
+    point->OnEffectCompleted.Add(place, [place] { place->CompleteCoffeeEffect(); });
 }
 
 }  // namespace Orvane::Kelporia

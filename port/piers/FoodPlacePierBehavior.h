@@ -24,7 +24,8 @@ public:
     void OnResourceUpdate(const ResourceData* basicResource) override;
     void ActivateTutorial() override;
     void EnableNavMeshComponents() override;
-    void InitCoffePoint() override {}
+    // The food place speeds up with the pier's crew while the coffee lasts.
+    void InitCoffePoint() override;
 
     EntityStorageExtractorBehavior* GetBestTargetExtractor(WorkerBehavior* worker) override;
     bool HasAvailableExtractor(WorkerBehavior* worker) override;

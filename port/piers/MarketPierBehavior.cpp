@@ -10,6 +10,7 @@
 #include "characters/market/StallBehavior.h"
 #include "characters/market/StallCase.h"
 #include "characters/player/PlayerBehavior.h"
+#include "progression/offers/CoffeePointBehavior.h"
 #include "engine/core/Random.h"
 #include "progression/tutorials/ITutorial.h"
 #include "port/level/PierTutorial.h"
@@ -135,6 +136,14 @@ int MarketPierBehavior::GetTheMostExpenciveUpgradePrice() const {
 
 void MarketPierBehavior::Reflect(Engine::TypeBuilder<MarketPierBehavior>& t) {
     t.Base<PierBehavior>().Field("marketplaceBehavior", &MarketPierBehavior::marketplaceBehavior);
+}
+
+void MarketPierBehavior::InitCoffePoint() {
+    CoffeePointBehavior* point = coffeePointBehavior.get();
+    MarketPlaceBehavior* place = marketplaceBehavior.get();
+    if (!point || !place) return;
+    point->OnEffectStarted.Add(place, [place] { place->StartCoffeeEffect(); });
+    point->OnEffectCompleted.Add(place, [place] { place->CompleteCoffeeEffect(); });
 }
 
 }  // namespace Orvane::Kelporia

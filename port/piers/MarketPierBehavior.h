@@ -25,6 +25,8 @@ public:
     void OnResourceUpdate(const ResourceData* basicResource) override;
     void ActivateTutorial() override;
     void EnableNavMeshComponents() override;
+    // The market place speeds up with the pier's crew while the coffee lasts.
+    void InitCoffePoint() override;
 
     EntityStorageExtractorBehavior* GetBestTargetExtractor(WorkerBehavior* worker) override;
     bool HasAvailableExtractor(WorkerBehavior* worker) override;

@@ -12,6 +12,7 @@
 #include "framework/pool/PoolManager.h"
 #include "framework/tween/Tween.h"
 #include "framework/tween/TweenExtensions.h"
+#include "integration/console/VantorConsoleController.h"
 #include "port/level/LevelController.h"
 #include "port/level/PierBehavior.h"
 #include "port/shipchoice/ShipUpgradeManager.h"
@@ -19,6 +20,7 @@
 #include "port/ships/ShipBodyBehavior.h"
 #include "port/upgrades/ShipPartData.h"
 #include "port/upgrades/ShipUpgrade.h"
+#include "progression/offers/TreasureChestBehaviour.h"
 #include "resources/piles/ChaoticPileAbstract.h"
 #include "resources/zones/ResourcePileExtractorBehavior.h"
 
@@ -301,7 +303,9 @@ void ShipBehavior::ArriveFromSpawnPoint(std::function<void()> onArrived) {
 
 void ShipBehavior::OnPileEmptied() {
     if (IsEmpty()) OnEmptied.Invoke();
-    // The chest opens to the player once the cargo is out (its own Activate is wired with the chest).
+    // The chest opens to the player once the cargo is out.
+    if (Engine::GameObject* chest = treasureRef.get())
+        if (auto* treasure = chest->GetComponent<TreasureChestBehaviour>()) treasure->Activate();
 }
 
 // ---- treasure ----
@@ -310,11 +314,17 @@ void ShipBehavior::DisableTreasure() {
     Engine::GameObject* chest = treasureRef.get();
     treasureRef = nullptr;
     if (!chest) return;
+    if (auto* treasure = chest->GetComponent<TreasureChestBehaviour>()) {
+        treasure->Disable();
+        return;
+    }
     chest->transform().SetParent(nullptr, true);
     chest->SetActive(false);
 }
 
 void ShipBehavior::TryToSpawnTreasure() {
+    // With the console's switch off nothing changes, not even a chest already on deck.
+    if (!VantorConsoleController::enableRV) return;
     DisableTreasure();
     if (!LevelController::CanShowRVs() || !LevelController::RVObjectsEnabled()) return;
     if (lastTreasureSpawnTime > Engine::Time::time()) return;
@@ -331,6 +341,10 @@ void ShipBehavior::TryToSpawnTreasure() {
     chest->transform().SetLocalPosition(Engine::Vector3{0.0f});
     chest->transform().SetLocalEulerAngles(Engine::Vector3{0.0f});
     treasureRef = chest;
+    if (auto* treasure = chest->GetComponent<TreasureChestBehaviour>())
+        treasure->Init();
+    else
+        Engine::Debug::LogError("[Ship]: Chest '{}' has no treasure chest component", chest->name());
 }
 
 Engine::Transform* ShipBehavior::GetTreasureSpawnTranform() const {

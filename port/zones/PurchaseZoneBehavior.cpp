@@ -2,14 +2,24 @@
 
 #include <algorithm>
 
+#include <glm/geometric.hpp>
+
 #include "characters/player/PlayerBehavior.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/time/Time.h"
+#include "framework/currencies/CurrenciesController.h"
 #include "framework/currencies/CurrenciesHelper.h"
 #include "framework/particles/PhysicsHelper.h"
+#include "framework/pool/Pool.h"
+#include "framework/pool/PoolManager.h"
+#include "integration/console/VantorConsoleController.h"
+#include "port/level/LevelController.h"
+#include "progression/offers/MoneyRVBehavior.h"
+#include "progression/offers/MoneycanTutorial.h"
+#include "progression/tutorials/TutorialController.h"
 
 namespace Orvane::Kelporia {
 
@@ -26,6 +36,71 @@ Engine::Vector3 PurchaseZoneBehavior::MoneyRVPosition() const {
 
 void PurchaseZoneBehavior::Awake() {
     if (Engine::Image* fill = fillImage.get()) fill->SetFillAmount(0.0f);
+    if (PoolManager::PoolExists(MONEY_RV_POOL)) moneyRVPool = PoolManager::GetPoolByName(MONEY_RV_POOL);
+}
+
+void PurchaseZoneBehavior::Update() {
+    if (ShouldSuggestMoneyRV()) SuggestMoneyRV();
+}
+
+bool PurchaseZoneBehavior::ShouldSuggestMoneyRV() const {
+    // The switches first: before two minutes of play a zone asks nothing else.
+    if (!VantorConsoleController::enableRV || !LevelController::CanShowRVs() || !LevelController::RVObjectsEnabled())
+        return false;
+    if (Engine::Time::time() <= nextMoneyRVAvailableTime || activeMoneyRV.get()) return false;
+    const PlayerBehavior* p = PlayerBehavior::Instance();
+    if (!p || glm::length(p->transform().position() - transform().position()) >= MONEY_RV_DISTANCE) return false;
+    return CurrenciesController::Get(Currency::Type::Money) < AmountLeft();
+}
+
+void PurchaseZoneBehavior::SuggestMoneyRV() {
+    MoneyRVBehavior::DisableActiveBehaviour();
+    if (!moneyRVPool && PoolManager::PoolExists(MONEY_RV_POOL)) moneyRVPool = PoolManager::GetPoolByName(MONEY_RV_POOL);
+    if (!moneyRVPool) {
+        // Without cans the offer waits as after a hidden can, rather than asking every frame.
+        Engine::Debug::LogError("[Purchase Zone]: There is no pool \"{}\" to offer a money can from", MONEY_RV_POOL);
+        nextMoneyRVAvailableTime = Engine::Time::time() + NEXT_MONEY_RV_DELAY;
+        return;
+    }
+    Engine::GameObject* object = moneyRVPool->GetPooledObject(true);
+    MoneyRVBehavior* can = object ? object->GetComponent<MoneyRVBehavior>() : nullptr;
+    if (!can) {
+        Engine::Debug::LogError("[Purchase Zone]: The pool \"{}\" holds no money can", MONEY_RV_POOL);
+        if (object) object->SetActive(false);
+        nextMoneyRVAvailableTime = Engine::Time::time() + NEXT_MONEY_RV_DELAY;
+        return;
+    }
+    activeMoneyRV = can;
+    can->Init(MoneyRVPosition(), LevelController::GetRVMoneyAmount());
+    // A missing tutorial is logged by the registry; the can is offered all the same.
+    if (auto* tutorial = dynamic_cast<MoneycanTutorial*>(TutorialController::GetTutorial(TutorialID::Coincan));
+        tutorial && !tutorial->IsFinished()) {
+        tutorial->LinkMoneycan(can, AmountLeft());
+        tutorial->StartTutorial();
+    }
+    moneyRVHidden = can->OnHidden.Add(this, [this] { DisableMoneyRV(); });
+}
+
+void PurchaseZoneBehavior::DisableMoneyRV() {
+    MoneyRVBehavior* can = activeMoneyRV.get();
+    if (!can) return;
+    if (moneyRVHidden) can->OnHidden.Remove(moneyRVHidden);
+    moneyRVHidden = {};
+    activeMoneyRV.reset();
+    nextMoneyRVAvailableTime = Engine::Time::time() + NEXT_MONEY_RV_DELAY;
+}
+
+void PurchaseZoneBehavior::DropMoneyRV() {
+    if (MoneyRVBehavior* can = activeMoneyRV.get(); can && moneyRVHidden) can->OnHidden.Remove(moneyRVHidden);
+    moneyRVHidden = {};
+    activeMoneyRV.reset();
+}
+
+void PurchaseZoneBehavior::OnPointBought() {
+    MoneyRVBehavior* can = activeMoneyRV.get();
+    if (!can) return;
+    MoneyRVBehavior::DisableBehaviour(can);
+    DropMoneyRV();
 }
 
 void PurchaseZoneBehavior::OnDisable() {
@@ -84,12 +159,14 @@ void PurchaseZoneBehavior::OnAmountSpentChanged() {
 void PurchaseZoneBehavior::Init(int hash) {
     LoadSave(hash);
     if (Engine::Image* fill = fillImage.get()) fill->SetFillAmount(0.0f);
+    DropMoneyRV();
     OnAmountSpentChanged();
 }
 
 void PurchaseZoneBehavior::Init(int hash, int newCost) {
     LoadSave(hash);
     cost = newCost;
+    DropMoneyRV();
     OnAmountSpentChanged();
 }
 
@@ -97,6 +174,7 @@ void PurchaseZoneBehavior::InitEmpty(int hash, int newCost) {
     LoadSave(hash);
     save->value = 0;
     if (Engine::Image* fill = fillImage.get()) fill->SetFillAmount(0.0f);
+    DropMoneyRV();
     if (newCost != -1) cost = newCost;
     OnAmountSpentChanged();
 }

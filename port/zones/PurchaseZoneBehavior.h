@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/animation/Animator.h"
@@ -8,8 +9,13 @@
 #include "engine/ui/Text.h"
 #include "port/zones/BuyingPoint.h"
 
+namespace Orvane {
+class Pool;
+}
+
 namespace Orvane::Kelporia {
 
+class MoneyRVBehavior;
 class PlayerBehavior;
 
 // A buying point shaped as a box trigger on the ground, with the amount left as text, a ring
@@ -26,6 +32,9 @@ public:
     static int STOP_SPEND_HASH();
     // Game seconds before which no zone offers a money can; shared by all zones.
     static inline float nextMoneyRVAvailableTime = 0.0f;
+    static constexpr const char* MONEY_RV_POOL = "Money RV";
+    static constexpr float MONEY_RV_DISTANCE = 5.0f;  // metres from the zone within which a can is offered
+    static constexpr float NEXT_MONEY_RV_DELAY = 20.0f;  // seconds after a can hid before the next
 
     Engine::Handle<Engine::Text> amountText;
     Engine::Handle<Engine::BoxCollider> trigger;
@@ -38,6 +47,7 @@ public:
     bool IsPlayerInPurchaseZoneFlag() const { return isPlayerInPurchaseZone; }
 
     void Awake() override;
+    void Update() override;
     void OnDisable() override;
     void OnTriggerEnter(Engine::Collider& other) override;
     void OnTriggerExit(Engine::Collider& other) override;
@@ -58,11 +68,22 @@ public:
     // An overlap test around the trigger (twice its size) for a collider tagged "Player".
     bool IsPlayerInZone() const;
 
+    // Places a money can beside the zone (the checks of Update decide when).
+    virtual void SuggestMoneyRV();
+    // The zone's can has hidden: the zone forgets it and the next can waits.
+    void DisableMoneyRV();
+    MoneyRVBehavior* ActiveMoneyRV() const { return activeMoneyRV.get(); }
+    // Whether a can may be offered now: the time, the player's distance and money, the switches.
+    bool ShouldSuggestMoneyRV() const;
+
     static void Reflect(Engine::TypeBuilder<PurchaseZoneBehavior>& t);
 
 protected:
     // The player leaves this zone's list and money stops: for every way the zone goes away.
     void ReleasePlayer();
+    void OnPointBought() override;
+    // Unsubscribes and forgets the can without hiding it.
+    void DropMoneyRV();
     void SetTriggerEnabled(bool enabled);
     // Fires an animator trigger; without an animator nothing animates.
     void Fire(int hash);
@@ -71,6 +92,9 @@ protected:
     bool isPlayerInPurchaseZone = false;
     Engine::Handle<PlayerBehavior> player;  // the last player seen by a trigger contact
     bool isSpending = false;
+    std::shared_ptr<Pool> moneyRVPool;
+    Engine::Handle<MoneyRVBehavior> activeMoneyRV;
+    Engine::Connection moneyRVHidden{};
 };
 
 }  // namespace Orvane::Kelporia

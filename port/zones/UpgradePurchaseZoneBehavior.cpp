@@ -13,6 +13,7 @@
 #include "port/progression/UpgradesProgression.h"
 #include "port/upgrades/UpgradesController.h"
 #include "port/zones/DistanceToggle.h"
+#include "progression/offers/RewardedVideoPurchaseZoneBehaviour.h"
 #include "progression/tutorials/NavigationArrowCase.h"
 #include "progression/tutorials/NavigationArrowController.h"
 
@@ -120,10 +121,11 @@ void UpgradePurchaseZoneBehavior::RespawnZone(BaseUpgradeStage* stage) {
 }
 
 void UpgradePurchaseZoneBehavior::SpawnPremiumPurchaseZone() {
-    Engine::GameObject* premium = LevelController::CreatePremiumPurchaseZone();
+    RewardedVideoPurchaseZoneBehaviour* premium = LevelController::CreatePremiumPurchaseZone();
     if (!premium) return;
     premium->transform().SetPosition(transform().position());
     premium->transform().SetLocalScale(Engine::Vector3(1.0f));
+    premium->Initialise(type);
 }
 
 void UpgradePurchaseZoneBehavior::ActivateZone() {
