@@ -69,6 +69,7 @@ protected:
             UIRewardWindow::Content content;
             content.data = data;
             content.contentObject = Create("Content", &go->transform());
+            content.contentObject->SetActive(false);
             window->contents.push_back(content);
         }
         auto* ui = canvas->AddComponent<UIController>();
