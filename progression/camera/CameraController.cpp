@@ -60,6 +60,10 @@ VirtualCameraCase& CameraController::GetCamera(CameraType cameraType) {
     return rig->virtualCameras[it->second];
 }
 
+bool CameraController::HasCamera(CameraType cameraType) {
+    return cameraController.get() && virtualCamerasLink.count(cameraType) > 0;
+}
+
 void CameraController::EnableCamera(CameraType cameraType) {
     VirtualCameraCase* active = ActiveVirtualCamera();
     if (active && active->cameraType == cameraType) return;

@@ -34,6 +34,8 @@ public:
     static void EnableCamera(CameraType cameraType);
     // The camera of that type; a type without a camera throws.
     static VirtualCameraCase& GetCamera(CameraType cameraType);
+    // A started rig has a camera of that type.
+    static bool HasCamera(CameraType cameraType);
     // Null before the rig starts.
     static VirtualCameraCase* ActiveVirtualCamera();
     // Every virtual camera follows and looks at the target; the view cuts to it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "characters/player/PlayerBehavior.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Fault.h"
 #include "engine/core/World.h"
 #include "framework/input/FloatingJoystick.h"
@@ -39,6 +40,12 @@ float TutorialCamera::MovementTime(float distance) { return std::max(distance / 
 
 void TutorialCamera::Focus(const Engine::Vector3& targetPosition, float freezeTime, SimpleCallback onStart,
                            SimpleCallback onFocused, SimpleCallback onFinished, bool debug) {
+    if (debug && !(CameraController::HasCamera(CameraType::Tutorial) && CameraController::HasCamera(CameraType::Main))) {
+        // Without the rig's cameras the focus cannot be shown; its steps still run, so whatever
+        // waits on them (a level load, a purchase) goes on.
+        Engine::Debug::LogWarning("[Tutorial Camera]: No main or tutorial camera; the focus is not shown");
+        debug = false;
+    }
     if (!debug) {
         Call(onStart);
         Tween::NextFrame([onFocused = std::move(onFocused), onFinished = std::move(onFinished)] {

@@ -253,6 +253,21 @@ TEST_F(FocusQueueTest, WithoutDebugTheCameraStaysAndTheCallbacksComeOnTheNextFra
     EXPECT_NEAR(Target().x, 0.0f, 1e-5f);
 }
 
+// A scene without the rig's cameras (a level loaded on its own) gets its focus steps without the
+// camera instead of a failure that would stop whatever asked for the focus.
+TEST_F(FocusQueueTest, WithoutTheRigAFocusRunsItsStepsWithoutTheCameraAndSaysSo) {
+    world->Destroy(rigObject);
+    Step(kDt);
+    ASSERT_FALSE(CameraController::HasCamera(CameraType::Tutorial));
+    EXPECT_NO_THROW(Request("A", {8, 0, 0}, -1));
+    EXPECT_NE(Find("A start"), nullptr);
+    EXPECT_TRUE(log.Contains("[Tutorial Camera]: No main or tutorial camera"));
+    Step(kDt);
+    EXPECT_EQ(Order(), (std::vector<std::string>{"A start", "A focused", "A finished"}));
+    EXPECT_FALSE(TutorialCamera::IsActive());
+    EXPECT_FALSE(FocusPauses());
+}
+
 TEST_F(FocusQueueTest, AFailingCallbackDoesNotStopTheChain) {
     TutorialCamera::Focus({4, 0, 0}, 0, {}, {}, [] { throw std::runtime_error("broken"); }, true);
     Request("B", {8, 0, 0}, 0);
