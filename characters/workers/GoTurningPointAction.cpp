@@ -10,6 +10,7 @@ void GoTurningPointAction::OnStart() {
     // A run decides afresh: a flag left from an earlier run must not end this one.
     isInside = false;
     hasFish = false;
+    walking_ = false;
     if (GameplayLayerBehavior* layer = Layer()) {
         subscribedLayer_ = layer;
         extractorChanged_ = layer->OnPileExtractorChanged.Add(&worker->gameObject(), [this](ResourcePileExtractorBehavior*) { Place(); });
@@ -24,6 +25,7 @@ void GoTurningPointAction::Place() {
         isInside = true;
     } else if (worker->PileCount() == 0) {
         WalkTo(layer->GetRandomTurningPoint());
+        walking_ = true;
         isInside = false;
         hasFish = false;
     } else {
@@ -35,6 +37,7 @@ Engine::TaskStatus GoTurningPointAction::OnUpdate() {
     GameplayLayerBehavior* layer = Layer();
     if (!layer || hasFish) return Engine::TaskStatus::Failure;
     if (isInside || layer->IsInsideTurningZone(WorkerPosition())) return Engine::TaskStatus::Success;
+    if (walking_ && RemainingDistance() <= ARRIVED_DISTANCE) return Engine::TaskStatus::Success;
     return Engine::TaskStatus::Running;
 }
 

@@ -49,6 +49,21 @@ TEST_F(TasksTest, AWorkerLoadsToItsLimitParksWhileTheTargetIsFullAndDeliversWhen
     EXPECT_TRUE(StepUntil([&] { return sourcePile->Count() < 6; }, 20.0, 0.02));
 }
 
+// A turning point on the zone's very edge: the agent stops a few centimetres short of it, outside
+// the zone, and still goes on to wait for the ship and loads when it comes in.
+TEST_F(TasksTest, AWorkerSentToATurningPointOnTheZonesEdgeWaitsForTheShipAndLoadsWhenItComes) {
+    MakeSource(10);
+    MakeTarget(6);
+    layer->source->SetIsAvailable(false);  // the ship is away
+    layer->turningPoint = layer->turningCenter + Vector3{layer->turningSize.x / 2, 0, 0};
+    SimpleWorkerBehavior* worker = HireWorker({10, 0, 4});
+    ASSERT_TRUE(StepUntil([&] { return Flat(worker->transform().position(), *layer->turningPoint) < 0.1f; }, 20.0, 0.02));
+    StepSeconds(1.0, 0.02);
+    EXPECT_EQ(worker->PileCount(), 0);
+    layer->source->SetIsAvailable(true);
+    EXPECT_TRUE(StepUntil([&] { return worker->PileCount() > 0; }, 20.0, 0.02));
+}
+
 TEST_F(TasksTest, ANewShipDuringPickUpRedirectsTheWorkerWithoutRestartingTheTask) {
     MakeSource(10, {-8, 0, 0});
     ResourcePileExtractorBehavior* first = layer->source.get();

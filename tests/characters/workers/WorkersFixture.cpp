@@ -53,6 +53,7 @@ bool TestLayer::IsInsideTurningZone(const Vector3& p) const {
 }
 
 Vector3 TestLayer::GetRandomTurningPoint() const {
+    if (turningPoint) return *turningPoint;
     return turningCenter + Vector3{Engine::Random::Range(-turningSize.x / 2, turningSize.x / 2) * 0.8f, 0,
                                    Engine::Random::Range(-turningSize.z / 2, turningSize.z / 2) * 0.8f};
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@ public:
     Engine::Handle<EntityStorageExtractorBehavior> target;
     Engine::Vector3 turningCenter{0.0f};
     Engine::Vector3 turningSize{6.0f, 2.0f, 6.0f};
+    std::optional<Engine::Vector3> turningPoint;  // every turning point, instead of a random one
     Engine::Handle<EntityStorageExtractorBehavior> spareTarget;  // offered when the target is off or full
     bool hideTargets = false;  // the layer offers no target although one can take items
     int requirementLimit = -1;
