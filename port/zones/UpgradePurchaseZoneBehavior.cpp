@@ -126,6 +126,22 @@ void UpgradePurchaseZoneBehavior::SpawnPremiumPurchaseZone() {
     premium->transform().SetPosition(transform().position());
     premium->transform().SetLocalScale(Engine::Vector3(1.0f));
     premium->Initialise(type);
+    awaitsPremiumPurchase = true;
+    if (!premiumUpgraded && upgrade) premiumUpgraded = upgrade->OnUpgraded.Add(this, [this] { OnPremiumStageBought(); });
+}
+
+void UpgradePurchaseZoneBehavior::OnPremiumStageBought() {
+    if (!awaitsPremiumPurchase || !upgrade) return;
+    awaitsPremiumPurchase = false;
+    nextLevel = upgrade->UpgradeLevel() + 1;
+    if (BaseUpgradeStage* next = upgrade->NextStage()) {
+        RespawnZone(next);  // a premium stage again hands over to a new premium zone
+        if (!next->IsPremium() && (!controlledByProgression || UpgradesProgression::IsPurchaseZoneActive(type, nextLevel))) {
+            ActivateZone();
+            Show(false);
+        }
+    }
+    UpgradesProgression::OnUpgraded(type, upgrade);
 }
 
 void UpgradePurchaseZoneBehavior::ActivateZone() {

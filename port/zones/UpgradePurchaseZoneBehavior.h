@@ -94,6 +94,8 @@ protected:
     void StopHighlight();
     // Reports the money spent on the purchase to analytics.
     void ReportSpending();
+    // The premium zone sold its stage: this zone goes on with the stages after it.
+    void OnPremiumStageBought();
 
     BaseUpgrade* upgrade = nullptr;  // owned by the upgrades registry
     BaseUpgradeStage* nextUpgradeStage = nullptr;  // the stage the zone is set up for
@@ -107,6 +109,8 @@ protected:
     bool isHighlightActive = false;
     std::shared_ptr<ParticleCase> highlightParticleCase;
     std::shared_ptr<NavigationArrowCase> navigationArrowCase;
+    bool awaitsPremiumPurchase = false;  // a premium zone sells the next stage for it
+    Engine::Connection premiumUpgraded{};
 };
 
 }  // namespace Orvane::Kelporia
