@@ -137,6 +137,28 @@ TEST_F(FirstDockTutorialTest, EachStageLeadsToTheNextOnlyOnItsOwnEventAndTheSeco
     EXPECT_TRUE(tutorial->IsFinished());
 }
 
+// The stage reached is written with the save and read back by the next session.
+TEST_F(FirstDockTutorialTest, TheStageReachedIsKeptInTheSaveFile) {
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(StepUntil([this] { return Docked(); }, 30));
+    stack->InvokeOnFilled();
+    ASSERT_TRUE(StepUntil([this] { return ContainerShown(); }, 5));
+    stack->InvokeOnEmptied();
+    pier->MoneyPile()->OnMoneyPickedUp().Invoke();
+    ASSERT_EQ(tutorial->Progress(), FirstDockTutorial::STAGE_WORKER_HIRING);
+    ASSERT_TRUE(SaveController::isSaveRequired());
+    ASSERT_TRUE(SaveController::Save());
+
+    SaveController::Reset();
+    SaveController::SetBuildId("test-build");
+    SaveController::Initialise(0, false);
+    auto record = SaveController::GetSaveObject<TutorialBaseSave>("TUTORIAL:FirstDock");
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->isActive);
+    EXPECT_FALSE(record->isFinished);
+    EXPECT_EQ(record->progress, FirstDockTutorial::STAGE_WORKER_HIRING);
+}
+
 struct ResumeCase {
     const char* name;
     int progress;
