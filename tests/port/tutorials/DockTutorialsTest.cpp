@@ -143,5 +143,18 @@ TEST_F(DockTutorialsTest, TheFoodPlacePiersCrewStageEndsTheTutorialsStagesWithou
     EXPECT_FALSE(TutorialCamera::IsActive());
 }
 
+// Without a save system the tutorial says so and runs on a record of its own.
+TEST_F(DockTutorialsTest, WithoutASaveSystemATutorialRunsFromItsFirstStageAndSaysSo) {
+    auto* pier = BuildPier<MarketPierBehavior>("Market Pier", UpgradeType::Boat_L1_D2_N1, UpgradeType::PierWorkers_L1_D2_N1);
+    auto* tutorial = Add<SecondDockTutorial>("Tutorial");
+    SaveController::Reset();
+    ASSERT_TRUE(StartPierTutorial(*pier, TutorialID::SecondDock));
+    EXPECT_TRUE(log.Contains("[Tutorial]: No save record for SecondDock"));
+    EXPECT_TRUE(tutorial->IsActive());
+    EXPECT_EQ(tutorial->Progress(), SecondDockTutorial::STAGE_BOAT_PURCHASE);
+    pier->shipUpgradePoint->OnShipPartInstalled.Invoke();
+    EXPECT_EQ(tutorial->Progress(), SecondDockTutorial::STAGE_RAW_STALL);
+}
+
 }  // namespace
 }  // namespace Orvane::Kelporia::Testing
