@@ -28,6 +28,7 @@ void Transform::UpdateWorld() const {
         worldScale_ = localScale_;
     }
     dirty_ = false;
+    ++worldVersion_;
 }
 
 Vector3 Transform::position() const {
@@ -74,6 +75,24 @@ void Transform::SetPositionAndNormalizedRotation(const Vector3& p, const Quatern
         localRotation_ = unitRotation;
         localPosition_ = p;
     }
+    MarkDirty();
+}
+
+void Transform::SetPositionAndNormalizedRotation(const Vector3& p, const Quaternion& unitRotation,
+                                                 ParentSpace& space) {
+    if (!parent_) {
+        SetPositionAndNormalizedRotation(p, unitRotation);
+        return;
+    }
+    parent_->UpdateWorld();
+    if (space.parent != parent_ || space.version != parent_->worldVersion_) {
+        space.parent = parent_;
+        space.version = parent_->worldVersion_;
+        space.worldToLocal = glm::inverse(parent_->world_);
+        space.inverseRotation = glm::inverse(parent_->worldRotation_);
+    }
+    localRotation_ = space.inverseRotation * unitRotation;
+    localPosition_ = Vector3(space.worldToLocal * Vector4(p, 1.0f));
     MarkDirty();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,16 @@ public:
     void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
     // The same for a rotation known to be of unit length, which is not normalised again.
     void SetPositionAndNormalizedRotation(const Vector3& p, const Quaternion& unitRotation);
+    // The inverse placement of the last parent written through, so that many children of few
+    // parents are placed with one matrix inverse per parent instead of one per child.
+    struct ParentSpace {
+        const Transform* parent = nullptr;
+        std::uint32_t version = 0;
+        Matrix4 worldToLocal{1.0f};
+        Quaternion inverseRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+    // The same again, reading the parent's inverse placement from `space` while it is current.
+    void SetPositionAndNormalizedRotation(const Vector3& p, const Quaternion& unitRotation, ParentSpace& space);
 
     const Vector3& localPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& p);
@@ -79,6 +90,7 @@ private:
     std::vector<Transform*> children_;
 
     mutable bool dirty_ = true;
+    mutable std::uint32_t worldVersion_ = 0;  // counts recomputations of the world values
     mutable Matrix4 world_{1.0f};
     mutable Quaternion worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable Vector3 worldScale_{1.0f};

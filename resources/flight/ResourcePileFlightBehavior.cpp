@@ -336,6 +336,7 @@ void ResourcePileFlightBehavior::CompleteAndApply(bool checkItems) {
     walking_ = true;
     const std::size_t n = std::min(flightCases.size(), scheduled_);
     std::size_t i = 0;
+    Engine::Transform::ParentSpace space;  // items in flight mostly share a few parents
     for (std::size_t part = 0; part < handles_.size(); ++part) {
         handles_[part].Complete();  // the later parts go on while this one is applied
         const std::size_t end = std::min(n, partEnds_[part]);
@@ -351,7 +352,7 @@ void ResourcePileFlightBehavior::CompleteAndApply(bool checkItems) {
             if (c.removeMark) continue;
             Engine::Transform* t = c.itemTransform;
             // The job's rotations are of unit length already.
-            if (t && (!checkItems || c.item)) t->SetPositionAndNormalizedRotation(Vector3(r.position), r.rotation);
+            if (t && (!checkItems || c.item)) t->SetPositionAndNormalizedRotation(Vector3(r.position), r.rotation, space);
         }
     }
     handles_.clear();

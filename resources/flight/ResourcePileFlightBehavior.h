@@ -69,7 +69,7 @@ public:
                                          float t);
     };
 
-    static constexpr std::size_t kBatchSize = 4;  // flights per work unit of the job
+    static constexpr std::size_t kBatchSize = 32;  // flights per work unit of the job
     static constexpr std::size_t kPartSize = 512; // flights a part of the job covers: a part starts as
                                                   // soon as its input is written, and is applied as soon
                                                   // as it is done

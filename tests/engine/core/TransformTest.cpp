@@ -77,3 +77,29 @@ TEST_F(Transforms, ReparentingUnderAnInactiveParentDeactivates) {
     go->transform().SetParent(nullptr);
     EXPECT_TRUE(go->activeInHierarchy());
 }
+
+// Placing children through a kept parent space must follow the parent whenever it has moved since,
+// including when something read the parent's new placement in between.
+TEST_F(Transforms, ParentSpaceFollowsAMovedParentAndAnotherParent) {
+    Transform& p = Create("P")->transform();
+    Transform& q = Create("Q")->transform();
+    Transform& a = Create("A", &p)->transform();
+    Transform& b = Create("B", &p)->transform();
+    Transform& c = Create("C", &q)->transform();
+    p.SetPosition({10, 0, 0});
+    p.SetEulerAngles({0, 90, 0});
+    q.SetLocalScale({2, 2, 2});
+    const Quaternion turn = Math::Euler(0, 45, 0);
+
+    Transform::ParentSpace space;
+    a.SetPositionAndNormalizedRotation({1, 2, 3}, turn, space);
+    ExpectNear(a.position(), {1, 2, 3});
+    p.SetPosition({-4, 0, 7});
+    ExpectNear(p.position(), {-4, 0, 7});  // recomputed and clean again before the next write
+    b.SetPositionAndNormalizedRotation({1, 2, 3}, turn, space);
+    ExpectNear(b.position(), {1, 2, 3});
+    ExpectNear(b.forward(), turn * Vector3(0, 0, 1));
+    c.SetPositionAndNormalizedRotation({6, 0, 2}, turn, space);
+    ExpectNear(c.position(), {6, 0, 2});
+    ExpectNear(c.localPosition(), {3, 0, 1});
+}
