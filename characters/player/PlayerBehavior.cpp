@@ -16,6 +16,7 @@
 #include "port/upgrades/PlayerCapacityUpgrade.h"
 #include "port/upgrades/UpgradesController.h"
 #include "port/zones/BuyingPoint.h"
+#include "progression/ui/CurrencyParticleSystem.h"
 #include "progression/camera/CameraController.h"
 #include "progression/experience/ExperienceController.h"
 #include "progression/store/StoreController.h"
@@ -233,6 +234,8 @@ void PlayerBehavior::Spend() {
         slice = std::min(slice, point->AmountLeft());
         slice = std::min(slice, CurrenciesController::Get(Currency::Type::Money));
         slice = std::max(slice, 0);
+        if (CurrencyParticleSystem* bills = currencyParticleSystem.get())
+            bills->SpawnParticle(Currency::Type::Money, transform().position() + 2.0f * Engine::Math::Up, &point->transform());
         point->Spend(slice);
         CurrenciesController::Substract(Currency::Type::Money, slice, true);
         const bool moneyLeft = CurrenciesController::Get(Currency::Type::Money) > 0;
@@ -365,6 +368,7 @@ void PlayerBehavior::Reflect(Engine::TypeBuilder<PlayerBehavior>& t) {
         .Field("storage", &PlayerBehavior::storage)
         .Field("normalPileData", &PlayerBehavior::normalPileData)
         .Field("playerAnimator", &PlayerBehavior::playerAnimator)
+        .Field("currencyParticleSystem", &PlayerBehavior::currencyParticleSystem)
         .Field("isTutorialMode", &PlayerBehavior::isTutorialMode)
         .Field("developerConsoleEnabled", &PlayerBehavior::developerConsoleEnabled);
 }

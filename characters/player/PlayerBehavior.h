@@ -20,6 +20,7 @@ class Joystick;
 namespace Orvane::Kelporia {
 
 class BuyingPoint;
+class CurrencyParticleSystem;
 class MovementSpeedUpgrade;
 class PlayerCapacityUpgrade;
 class StoreProduct;
@@ -44,6 +45,7 @@ public:
     Engine::Handle<SimpleEntityStorageBehavior> storage;  // the carried stack
     std::shared_ptr<ResourcePileData> normalPileData;    // the stack's layout; its height follows the capacity upgrade
     Engine::Handle<Engine::Animator> playerAnimator;
+    Engine::Handle<CurrencyParticleSystem> currencyParticleSystem;  // throws a bill into each zone being paid
     bool isTutorialMode = false;  // only runs: no spending, camera push or developer keys; agent switching ignored
     bool developerConsoleEnabled = false;  // the developer console's setting: its keys work only when set
 

@@ -1,6 +1,7 @@
 #include "progression/ui/ProgressionUiComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "progression/ui/CurrencyParticleSystem.h"
 #include "progression/ui/FloatingTextBehaviour.h"
 #include "progression/ui/FloatingTextController.h"
 #include "progression/ui/UIGame.h"
@@ -14,7 +15,8 @@ void RegisterProgressionUiComponents(Engine::ComponentRegistry& registry) {
         .Register<FloatingTextController>("FloatingTextController")
         .Register<FloatingTextBehaviour>("FloatingTextBehaviour")
         .Register<UIRewardWindow>("UIRewardWindow")
-        .Register<RewardedData>("RewardedData");
+        .Register<RewardedData>("RewardedData")
+        .Register<CurrencyParticleSystem>("CurrencyParticleSystem");
     registry.Enum<RVType>({{"Seagull", RVType::Seagull},
                            {"MoneyCan", RVType::MoneyCan},
                            {"Hoverboard", RVType::Hoverboard},
