@@ -382,6 +382,7 @@ void PierBehavior::Reflect(Engine::TypeBuilder<PierBehavior>& t) {
         .Field("shipDockPositon", &PierBehavior::shipDockPositon)
         .Field("workerManager", &PierBehavior::workerManager)
         .Field("resourceRelations", &PierBehavior::resourceRelations)
+        .Field("coffeePointBehavior", &PierBehavior::coffeePointBehavior)
         .Field("pierVisuals", &PierBehavior::pierVisuals)
         .Field("pierVisualsPrefab", &PierBehavior::pierVisualsPrefab);
 }
