@@ -7,7 +7,10 @@
 #include "progression/offers/MoneycanTutorial.h"
 #include "progression/offers/PremiumUpgradeWindow.h"
 #include "progression/offers/RewardedVideoPurchaseZoneBehaviour.h"
+#include "progression/offers/TreasureCallbacksReceivers.h"
 #include "progression/offers/TreasureChestBehaviour.h"
+#include "progression/offers/TreasurePreview.h"
+#include "progression/offers/UITreasureWindow.h"
 
 namespace Orvane::Kelporia {
 
@@ -18,7 +21,11 @@ void RegisterOffersComponents(Engine::ComponentRegistry& registry) {
         .Register<CoffeePointBehavior>("CoffeePointBehavior")
         .Register<TreasureChestBehaviour>("TreasureChestBehaviour")
         .Register<RewardedVideoPurchaseZoneBehaviour>("RewardedVideoPurchaseZoneBehaviour")
-        .Register<PremiumUpgradeWindow>("PremiumUpgradeWindow");
+        .Register<PremiumUpgradeWindow>("PremiumUpgradeWindow")
+        .Register<UITreasureWindow>("UITreasureWindow")
+        .Register<TreasurePreview>("TreasurePreview")
+        .Register<TreasureUICallbacksReceiver>("TreasureUICallbacksReceiver")
+        .Register<TreasureWorldCallbacksReceiver>("TreasureWorldCallbacksReceiver");
 }
 
 }  // namespace Orvane::Kelporia

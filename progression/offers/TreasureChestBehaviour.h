@@ -5,8 +5,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/TypeBuilder.h"
+#include "engine/time/Routine.h"
 
 namespace Orvane::Kelporia {
+
+class PlayerSkinProduct;
+class UITreasureWindow;
 
 // A treasure chest on the deck of a docked ship. It only shines while the cargo is aboard; once
 // the ship is unloaded it opens to the player.
@@ -32,13 +36,40 @@ public:
 
     bool IsActivated() const { return isActivated; }
 
+    // The video was rewarded: the chest whose window is open opens and draws its reward.
+    static void OnChestOpened();
+    // The window closes: the open chest leaves the ship.
+    static void HideChest();
+    static void ApplyMoneyReward();
+    static void ApplySkinReward();
+    static TreasureChestBehaviour* ActiveChest() { return activeChest.get(); }
+    static int CurrentMoneyReward() { return currentMoneyReward; }
+    static PlayerSkinProduct* CurrentSkinReward() { return currentSkinReward; }
+    // Forgets the open chest and its reward, as a new process would start.
+    static void Reset();
+
+    void Start() override;
+    void OnDisable() override;
+    void OnTriggerEnter(Engine::Collider& other) override;
+    void OnTriggerExit(Engine::Collider& other) override;
+
     static void Reflect(Engine::TypeBuilder<TreasureChestBehaviour>& t);
 
 private:
     void SetTriggerEnabled(bool enabled);
     void SetRing(bool shown);
 
+    Engine::Routine StandingWatch();
+    bool IsWindowDisplayed() const;
+    void CloseUp();
+
     bool isActivated = false;  // opened to the player since its Init
+    Engine::Handle<UITreasureWindow> treasureUI;
+    Engine::RoutineHandle standingWatch;
+
+    static inline Engine::Handle<TreasureChestBehaviour> activeChest;  // the chest whose window is open
+    static inline int currentMoneyReward = 0;
+    static inline PlayerSkinProduct* currentSkinReward = nullptr;  // owned by the store database
 };
 
 }  // namespace Orvane::Kelporia
