@@ -11,6 +11,8 @@
 #include "progression/offers/TreasureChestBehaviour.h"
 #include "progression/offers/TreasurePreview.h"
 #include "progression/offers/UITreasureWindow.h"
+#include "progression/offers/UIUpgradesWindow.h"
+#include "progression/offers/UpgradeUIPanel.h"
 
 namespace Orvane::Kelporia {
 
@@ -25,7 +27,9 @@ void RegisterOffersComponents(Engine::ComponentRegistry& registry) {
         .Register<UITreasureWindow>("UITreasureWindow")
         .Register<TreasurePreview>("TreasurePreview")
         .Register<TreasureUICallbacksReceiver>("TreasureUICallbacksReceiver")
-        .Register<TreasureWorldCallbacksReceiver>("TreasureWorldCallbacksReceiver");
+        .Register<TreasureWorldCallbacksReceiver>("TreasureWorldCallbacksReceiver")
+        .Register<UIUpgradesWindow>("UIUpgradesWindow")
+        .Register<UpgradeUIPanel>("UpgradeUIPanel");
 }
 
 }  // namespace Orvane::Kelporia

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/UiComponents.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/save/SaveController.h"
 #include "framework/ui/UIController.h"
@@ -30,6 +31,7 @@ class OffersTest : public PurchaseTest {
 protected:
     OffersTest() {
         ResetOfferStatics();
+        Engine::RegisterUiComponents(registry);
         RegisterOffersComponents(registry);
         RegisterProgressionUiComponents(registry);
         Engine::Testing::AddFixtureTemplate(*world, "MoneyRV", R"({"name": "MoneyRV", "components": [
