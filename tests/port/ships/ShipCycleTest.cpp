@@ -4,6 +4,7 @@
 
 #include "characters/workers/WorkerBehavior.h"
 #include "engine/core/GameObject.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Assets.h"
 #include "engine/time/Time.h"
@@ -282,6 +283,29 @@ TEST_F(ShipCycleTest, TheShipKeepsCyclingForTenMinutesWithoutAnError) {
     for (const Engine::LogEntry& entry : log.entries())
         if (entry.level == Engine::LogLevel::Error && entry.message.find("[Tutorial]: Tutorial with type") != 0)
             ADD_FAILURE() << entry.message;
+}
+
+// The dropped bridge's plank spans the metre of water between the jetty's edge and the deck: a
+// crew member on the jetty walks aboard, and to the far half of the pick-up zone, which lies
+// over that water.
+TEST_F(ShipCycleTest, ACrewMemberOnTheJettyWalksAboardTheDockedShip) {
+    Engine::GameObject* walker = Create("Stevedore");
+    walker->SetActive(false);
+    walker->transform().SetPosition(pier->ShipDockPosition() + Engine::Vector3{-5, 0, -4});  // on the jetty
+    auto* agent = walker->AddComponent<Engine::NavMeshAgent>();
+    agent->SetSpeed(3.5f);
+    agent->SetRadius(0.4f);
+    agent->stoppingDistance = 0.05f;
+    walker->SetActive(true);
+    StepFrames(2);
+    ASSERT_TRUE(agent->isOnNavMesh());
+    const Engine::Vector3 deck = pier->ShipDockPosition() + Engine::Vector3{1, 0.4f, 3};
+    ASSERT_TRUE(agent->SetDestination(deck));
+    ASSERT_TRUE(StepUntil([&] { return agent->remainingDistance() < 0.1f; }, 10)) << "stands at x " << walker->transform().position().x;
+    EXPECT_LT(glm::distance(Engine::Vector2(walker->transform().position().x, walker->transform().position().z),
+                            Engine::Vector2(deck.x, deck.z)),
+              0.2f);
+    EXPECT_EQ(ship->ShipBody()->navMeshColliders.size(), 2u) << "the deck and the bridge's plank";
 }
 
 }  // namespace
