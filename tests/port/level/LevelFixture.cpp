@@ -1,5 +1,8 @@
 #include "tests/port/level/LevelFixture.h"
 
+#include <utility>
+#include <vector>
+
 #include "apps/kelporia/GameModules.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsSettings.h"
@@ -7,8 +10,10 @@
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "framework/particles/ParticlesController.h"
 #include "framework/pool/PoolManager.h"
 #include "port/zones/DistanceToggle.h"
+#include "port/zones/UpgradePurchaseZoneBehavior.h"
 #include "framework/pool/PoolSettings.h"
 #include "framework/tween/Tween.h"
 #include "port/upgrades/UpgradesController.h"
@@ -55,6 +60,18 @@ LevelTest::LevelTest() {
     world->ActivateBuilt({services});
     upgrades->Initialise();
     PoolManager::AddPool(PoolSettings("Ship", ObjectTemplate("Ship"), 1, true));
+    // The crews' and the market's pools and the purchase zones' highlight, as in the main scene.
+    for (const auto& [name, templ] : std::vector<std::pair<const char*, const char*>>{
+             {"Workers", "Worker"}, {"Trolley", "Trolley"}, {"Trader", "Trader"}, {"Trolley Trader", "TrolleyTrader"},
+             {"Waiter", "Waiter"}, {"Market Customer", "MarketCustomer"}})
+        PoolManager::AddPool(PoolSettings(name, ObjectTemplate(templ), 1, true));
+    world->SuspendActivation();
+    Engine::GameObject* particlesObject = Create("Particles");
+    auto* particles = particlesObject->AddComponent<ParticlesController>();
+    particles->particles.emplace_back(UpgradePurchaseZoneBehavior::PARTICLE_HIGHTLIGHT_NAME, ObjectTemplate("PurchaseZoneHighlight"));
+    world->ResumeActivation();
+    world->ActivateBuilt({particlesObject});
+    particles->Initialise();
 }
 
 LevelTest::~LevelTest() {

@@ -1,7 +1,42 @@
-# Runs the game for ten minutes of game time from its first scene in a fresh data folder, whose
-# save opens the first dock with its ship, and again on the save the first run wrote: both must
-# log no error. Called by CTest with KELPORIA and DATA_DIR.
+# Runs the game for ten minutes of game time from its first scene, twice on one data folder that
+# starts with the save SAVE (the first dock open with its ship, its crew hired), and reads what
+# each run left in the save with PROBE (kelporia-save-probe):
+# - the crew's upgrade is still hired;
+# - the first dock's money stack, into which the first container pays 4 for each fish the crew
+#   drops in it, grew by at least 200 in each run: 50 fish, five of the first hull's cargoes of
+#   10, so the ship came back refilled again and again;
+# - nothing was logged as an error.
+# Called by CTest with KELPORIA, PROBE, SAVE and DATA_DIR.
 file(REMOVE_RECURSE "${DATA_DIR}")
+file(MAKE_DIRECTORY "${DATA_DIR}")
+if(NOT EXISTS "${SAVE}")
+  message(FATAL_ERROR "No save fixture at ${SAVE}")
+endif()
+file(COPY_FILE "${SAVE}" "${DATA_DIR}/save")
+
+set(stack "stack:Containers Pier_L1_D1_N1:moneyStack")
+set(crew "upgrade:PierWorkers_L1_D1_N1")
+function(probe out_money out_crew)
+  execute_process(COMMAND "${PROBE}" "${DATA_DIR}" "${stack}" "${crew}"
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "kelporia-save-probe failed (${result}): ${err}")
+  endif()
+  string(REGEX MATCH "moneyStack ([0-9]+|none)" m "${out}")
+  set(money "${CMAKE_MATCH_1}")
+  string(REGEX MATCH "PierWorkers_L1_D1_N1 ([0-9]+|none)" m "${out}")
+  set(level "${CMAKE_MATCH_1}")
+  if(money STREQUAL "none" OR money STREQUAL "")
+    set(money 0)
+  endif()
+  set(${out_money} "${money}" PARENT_SCOPE)
+  set(${out_crew} "${level}" PARENT_SCOPE)
+endfunction()
+
+probe(money crew_level)
+if(NOT crew_level GREATER_EQUAL 1)
+  message(FATAL_ERROR "The save fixture ${SAVE} has no hired crew (level ${crew_level})")
+endif()
 foreach(run first second)
   execute_process(COMMAND "${KELPORIA}" --headless --seconds 600 --fixed-dt 0.02 --data-dir "${DATA_DIR}"
                   RESULT_VARIABLE result ERROR_VARIABLE log OUTPUT_VARIABLE out)
@@ -14,5 +49,16 @@ foreach(run first second)
   endif()
   if(NOT EXISTS "${DATA_DIR}/save")
     message(FATAL_ERROR "No save file in ${DATA_DIR} after the ${run} run:\n${log}")
+  endif()
+  set(before ${money})
+  probe(money crew_level)
+  math(EXPR earned "${money} - ${before}")
+  message(STATUS "The ${run} run: the first dock's money stack ${before} -> ${money} (+${earned}), crew level ${crew_level}")
+  if(NOT crew_level GREATER_EQUAL 1)
+    message(FATAL_ERROR "After the ${run} run the crew is no longer hired (level ${crew_level})\n${log}")
+  endif()
+  if(earned LESS 200)
+    message(FATAL_ERROR "The ${run} run delivered too little: the first dock's money stack grew by ${earned} (< 200), "
+                        "so the crew did not carry the ships' fish to the container or the ships did not come back\n${log}")
   endif()
 endforeach()
