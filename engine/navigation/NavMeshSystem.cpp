@@ -19,6 +19,7 @@ namespace Engine {
 namespace {
 
 constexpr float kExtents[3] = {2.0f, 4.0f, 2.0f};  // nearest-polygon search box, metres
+constexpr float kPushedAside = 0.3f;  // metres from its reached destination before an agent walks back
 
 dtQueryFilter MakeFilter(int areaMask) {
     dtQueryFilter f;
@@ -366,6 +367,10 @@ void NavMeshSystem::UpdateCrowd(float dt) {
                 crowd_->getEditableAgent(a->crowdIndex_)->vel[1] = 0;
                 crowd_->getEditableAgent(a->crowdIndex_)->vel[2] = 0;
             }
+        } else if (a->hasDestination_ && a->arrived_ && !a->pathInvalid_) {
+            // An agent standing at its destination that others pushed aside walks back to it.
+            const Vector3 off{a->meshTarget_.x - pos.x, 0.0f, a->meshTarget_.z - pos.z};
+            if (glm::length(off) > std::max(a->stoppingDistance, 0.01f) + kPushedAside) AgentDestination(a);
         }
         if (a->updatePosition) a->transform().SetPosition(pos);
         a->lastSynced_ = a->transform().position();

@@ -1,6 +1,9 @@
 // What an agent reports while it has no path to measure: callers compare the distance with
 // arrival thresholds, so an unknown distance must never read as 0.
+#include <algorithm>
 #include <cmath>
+
+#include <glm/geometric.hpp>
 
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshSurface.h"
@@ -72,4 +75,27 @@ TEST_F(AgentDistance, AnArrivedAgentReportsItsDistanceToTheDestination) {
     StepFrames(5);
     EXPECT_LE(agent->remainingDistance(), 0.5f);
     EXPECT_TRUE(std::isfinite(agent->remainingDistance()));
+}
+
+// An agent standing at its destination that another walks through is pushed aside; it walks back
+// to where it stopped, as waiting customers and workers must stay on their places.
+TEST_F(AgentDistance, AnArrivedAgentPushedAsideByAnotherWalksBackToItsDestination) {
+    ASSERT_TRUE(surface->BuildNavMesh());
+    NavMeshAgent* waiting = Spawn({-5, 0, 0});
+    waiting->stoppingDistance = 0.05f;
+    ASSERT_TRUE(waiting->SetDestination({0, 0, 0}));
+    ASSERT_TRUE(StepUntil([&] { return !waiting->pathPending() && waiting->remainingDistance() <= 0.05f; }, 10.0));
+    const Vector3 place = waiting->transform().position();
+    NavMeshAgent* passing = Spawn({0.2f, 0, -8});
+    ASSERT_TRUE(passing->SetDestination({0.2f, 0, 8}));
+    float pushed = 0.0f;
+    StepUntil(
+        [&] {
+            pushed = std::max(pushed, glm::length(waiting->transform().position() - place));
+            return passing->transform().position().z > 6.0f;
+        },
+        10.0);
+    ASSERT_GT(pushed, 0.3f) << "the passing agent never pushed the waiting one";
+    StepSeconds(3.0);
+    EXPECT_LT(glm::length(waiting->transform().position() - place), 0.35f);
 }
