@@ -1,0 +1,81 @@
+#include "tests/scenario/TwoPiersFixture.h"
+
+#include "apps/kelporia/GameModules.h"
+#include "characters/workers/WorkersManager.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/publisher/PublisherService.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "framework/save/SaveController.h"
+#include "framework/tween/Tween.h"
+#include "integration/ads/Splitrun.h"
+#include "integration/analytics/AnalyticsController.h"
+#include "port/level/LevelController.h"
+#include "port/level/PierBehavior.h"
+#include "port/level/SeaportBehavior.h"
+#include "port/upgrades/UpgradesController.h"
+#include "port/zones/DistanceToggle.h"
+#include "progression/tutorials/TutorialController.h"
+
+namespace Orvane::Kelporia::Testing {
+
+namespace {
+const std::filesystem::path kRepository = std::filesystem::path(KELP_TEST_DIR) / ".." / "..";
+}  // namespace
+
+std::filesystem::path TwoPiersSaveFolder() { return kRepository / "tests" / "fixtures" / "two-piers"; }
+
+GameTest::GameTest() {
+    RegisterGameModules(Engine::ComponentRegistry::Instance());
+    if (std::string error; !Engine::PhysicsWorld::ConfigureFromData(*world, error)) ADD_FAILURE() << error;
+    SaveController::Reset();
+    LevelController::Reset();
+    AnalyticsController::Reset();
+    Splitrun::Reset();
+    UpgradesController::Reset();
+    TutorialController::Reset();
+    DistanceToggle::Reset();
+    Tween::CreateHost();
+    Engine::PublisherSettings settings;
+    settings.readyDelay = 0;
+    settings.reportThread = Engine::ReportThread::Main;
+    Engine::PublisherService::Of(*world).Configure(settings);
+}
+
+GameTest::~GameTest() {
+    LevelController::Reset();
+    UpgradesController::Reset();
+    DistanceToggle::Reset();
+    SaveController::Reset();
+}
+
+void GameTest::UseSave(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.is_regular_file())
+            std::filesystem::copy_file(entry.path(), temp.path() / entry.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing, error);
+    if (error) ADD_FAILURE() << "cannot copy " << folder << ": " << error.message();
+}
+
+bool GameTest::StartGame() {
+    if (!Load((kRepository / "assets" / "scenes" / "Game.json").string())) return false;
+    if (TutorialController* tutorials = TutorialController::Instance()) tutorials->skipTutorials = true;
+    return StepUntil([] { return LevelController::IsLevelLoaded(); }, 10);
+}
+
+PierBehavior* GameTest::Pier(int index) const {
+    SeaportBehavior* seaport = LevelController::Seaport();
+    if (!seaport || index < 0 || index >= static_cast<int>(seaport->piers.size())) return nullptr;
+    return seaport->piers[static_cast<std::size_t>(index)].get();
+}
+
+int GameTest::Working(const WorkersManager* crew) { return crew ? crew->GetWorkersAmount() : -1; }
+
+std::string GameTest::Errors() const {
+    std::string out;
+    for (const auto& entry : log.entries())
+        if (entry.level == Engine::LogLevel::Error) out += entry.message + "\n";
+    return out;
+}
+
+}  // namespace Orvane::Kelporia::Testing
