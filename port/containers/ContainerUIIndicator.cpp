@@ -1,10 +1,9 @@
 #include "port/containers/ContainerUIIndicator.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/GameObject.h"
 #include "framework/tween/Tween.h"
 #include "framework/tween/TweenExtensions.h"
+#include "progression/ui/CountBadge.h"
 
 namespace Orvane::Kelporia {
 
@@ -48,10 +47,7 @@ ContainerUIIndicator::~ContainerUIIndicator() {
     Kill(spawnCase);
 }
 
-void ContainerUIIndicator::Kill(std::shared_ptr<TweenCase>& tweenCase) {
-    if (tweenCase) tweenCase->Kill();
-    tweenCase.reset();
-}
+void ContainerUIIndicator::Kill(std::shared_ptr<TweenCase>& tweenCase) { CountBadge::Kill(tweenCase); }
 
 void ContainerUIIndicator::Init(int capacityValue, std::shared_ptr<Engine::Sprite> sprite, const Engine::Color& iconColor) {
     maxCapacity = capacityValue;
@@ -67,7 +63,7 @@ void ContainerUIIndicator::Init(int capacityValue, std::shared_ptr<Engine::Sprit
 }
 
 void ContainerUIIndicator::UpdateAmount(int amount) {
-    if (Engine::Text* text = capacity.get()) text->SetText(fmt::format("{}/{}", amount, maxCapacity));
+    CountBadge::SetCountText(capacity.get(), amount, maxCapacity);
     Kill(updateTextCase);
     std::weak_ptr<ContainerUIIndicator*> weak = self;
     updateTextCase = Tween::NextFrame([weak] {
@@ -77,17 +73,7 @@ void ContainerUIIndicator::UpdateAmount(int amount) {
 
 void ContainerUIIndicator::Resize() {
     Kill(backSizeCase);
-    Engine::Text* text = capacity.get();
-    Engine::Image* icon = fishIcon.get();
-    Engine::RectTransform* background = backgroundRect.get();
-    if (!text || !icon || !background) return;
-    const float textWidth = text->preferredWidth();
-    if (auto* rect = text->gameObject().GetComponent<Engine::RectTransform>())
-        rect->SetSizeDelta({textWidth + 2, rect->sizeDelta().y});
-    float iconWidth = 0;
-    if (auto* rect = icon->gameObject().GetComponent<Engine::RectTransform>()) iconWidth = rect->sizeDelta().x;
-    const Engine::Vector3 size{blankSpace + iconWidth + textWidth, background->sizeDelta().y, 0};
-    backSizeCase = TweenExtensions::DOSize(*background, size, RESIZE_TIME)->SetEasing(Ease::Type::SineInOut);
+    backSizeCase = CountBadge::ResizeBackground(capacity.get(), fishIcon.get(), backgroundRect.get(), blankSpace);
 }
 
 void ContainerUIIndicator::SetIcon(std::shared_ptr<Engine::Sprite> sprite) {
@@ -123,7 +109,7 @@ void ContainerUIIndicator::Hide(bool instant) {
 void ContainerUIIndicator::ScaleTo(const Engine::Vector3& scale) {
     Kill(spawnCase);
     if (Engine::Canvas* c = canvas.get())
-        spawnCase = TweenExtensions::DOScale(c->transform(), scale, SCALE_TIME)->SetEasing(Ease::Type::SineInOut);
+        spawnCase = CountBadge::ScaleTo(c->transform(), scale);
 }
 
 void ContainerUIIndicator::PlayerEnteredZone() {

@@ -12,6 +12,7 @@
 #include "framework/core/SimpleCallback.h"
 #include "framework/tween/TweenCase.h"
 #include "port/zones/IDistanceToggle.h"
+#include "progression/ui/CountBadge.h"
 
 namespace Orvane::Kelporia {
 
@@ -20,8 +21,8 @@ namespace Orvane::Kelporia {
 // scales it in when the player comes near and out when he leaves.
 class ContainerUIIndicator : public IDistanceToggle {
 public:
-    static constexpr float SCALE_TIME = 0.3f;          // seconds of the show and hide animations
-    static constexpr float RESIZE_TIME = 0.2f;         // seconds of the background's resize
+    static constexpr float SCALE_TIME = CountBadge::SCALE_TIME;
+    static constexpr float RESIZE_TIME = CountBadge::RESIZE_TIME;
     static constexpr float DELIVERY_MOVE_TIME = 0.2f;  // seconds to the delivery place
     static constexpr float DELIVERY_BACK_DELAY = 0.3f; // seconds from the full bar to the count panel
     static constexpr float DELIVERY_WIDTH = 75;        // background width while delivering

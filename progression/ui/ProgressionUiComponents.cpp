@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "progression/ui/CurrencyParticleSystem.h"
+#include "progression/ui/CarUIIndicator.h"
 #include "progression/ui/FloatingTextBehaviour.h"
 #include "progression/ui/FloatingTextController.h"
 #include "progression/ui/UIGame.h"
@@ -16,7 +17,8 @@ void RegisterProgressionUiComponents(Engine::ComponentRegistry& registry) {
         .Register<FloatingTextBehaviour>("FloatingTextBehaviour")
         .Register<UIRewardWindow>("UIRewardWindow")
         .Register<RewardedData>("RewardedData")
-        .Register<CurrencyParticleSystem>("CurrencyParticleSystem");
+        .Register<CurrencyParticleSystem>("CurrencyParticleSystem")
+        .Register<CarUIIndicator>("CarUIIndicator");
     registry.Enum<RVType>({{"Seagull", RVType::Seagull},
                            {"MoneyCan", RVType::MoneyCan},
                            {"Hoverboard", RVType::Hoverboard},

@@ -1,0 +1,1 @@
+kelp_tests(progression_ui_tests progression/ui DEPS kelp_progression_ui kelp_characters_player kelp_engine_ui kelp_framework_tween)
