@@ -6,7 +6,9 @@
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshObstacle.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/TypeBuilder.h"
+#include "progression/ui/CarUIIndicator.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/tween/TweenExtensions.h"
 #include "port/level/NavMeshInitialiser.h"
@@ -14,6 +16,8 @@
 namespace Orvane::Kelporia {
 
 void CustomerBehavior::Awake() {
+    if (SimpleEntityStorageBehavior* s = storage.get())
+        countConnection_ = s->OnCountChanged.Add(this, [this](int count) { RefreshIndicator(count); });
     if (Engine::NavMeshAgent* a = agent.get()) a->SetEnabled(false);
     if (hats) StartCoroutine(PutOnHat());
 }
@@ -93,14 +97,30 @@ void CustomerBehavior::ResetCustomer() {
 
 void CustomerBehavior::Hide() {
     if (Engine::Transform* g = graphicsTransform.get()) g->gameObject().SetActive(false);
+    if (CarUIIndicator* badge = indicator.get()) badge->Hide(true);
 }
 
 void CustomerBehavior::Show() {
+    if (CarUIIndicator* badge = indicator.get()) badge->Show(false);
     Engine::Transform* g = graphicsTransform.get();
     if (!g) return;
     g->gameObject().SetActive(true);
     g->SetLocalScale(Engine::Vector3(0.0f));
     KeepTween(TweenExtensions::DOScale(*g, 1.0f, SHOW_TIME)->SetEasing(Ease::Type::BackOut));
+}
+
+void CustomerBehavior::RefreshIndicator(int amount) {
+    if (CarUIIndicator* badge = indicator.get()) badge->UpdateAmount(amount);
+}
+
+void CustomerBehavior::LateUpdate() {
+    CarUIIndicator* badge = indicator.get();
+    const Engine::Camera* camera = badge ? Engine::Camera::main() : nullptr;
+    if (camera) badge->transform().SetRotation(camera->transform().rotation());
+}
+
+void CustomerBehavior::OnDestroy() {
+    if (SimpleEntityStorageBehavior* s = storage.get(); s && countConnection_) s->OnCountChanged.Remove(countConnection_);
 }
 
 void CustomerBehavior::SwapResources(ResourceType newResource, ResourceType prevResource) {
@@ -142,6 +162,7 @@ void CustomerBehavior::Reflect(Engine::TypeBuilder<CustomerBehavior>& t) {
         .Field("graphicsTransform", &CustomerBehavior::graphicsTransform)
         .Field("agent", &CustomerBehavior::agent)
         .Field("storage", &CustomerBehavior::storage)
+        .Field("indicator", &CustomerBehavior::indicator)
         .Field("heartsParticle", &CustomerBehavior::heartsParticle)
         .Field("heartsTrail", &CustomerBehavior::heartsTrail)
         .Field("defaultData", &CustomerBehavior::defaultData)

@@ -24,6 +24,8 @@ class TypeBuilder;
 
 namespace Orvane::Kelporia {
 
+class CarUIIndicator;
+
 // A pooled market or food-place customer: walks on the level's navigation mesh with a carried
 // stack, appears and shrinks away, and goes back to its pool by being deactivated. The market
 // and food-place customers add their own flows on top.
@@ -45,6 +47,7 @@ public:
     Engine::Handle<Engine::Transform> graphicsTransform;  // the visible model, scaled in and out
     Engine::Handle<Engine::NavMeshAgent> agent;
     Engine::Handle<SimpleEntityStorageBehavior> storage;  // the carried stack
+    Engine::Handle<CarUIIndicator> indicator;             // the carried count
     Engine::Handle<Engine::ParticleSystem> heartsParticle;
     Engine::Handle<Engine::ParticleSystem> heartsTrail;
     std::shared_ptr<ResourcePileData> defaultData;  // layout of loose goods
@@ -70,8 +73,12 @@ public:
     virtual void ResetCustomer();
     virtual void OnMarketUpdated() {}
     virtual void UpdateCustomerIcons() {}
+    // The model and the badge away at once.
     void Hide();
+    // The model grows in and the badge with it.
     void Show();
+    // The badge shows the carried count.
+    void RefreshIndicator(int amount);
     void SwapResources(ResourceType newResource, ResourceType prevResource);
     // Once sent to its exit: waits until it is near, then shrinks away and resets.
     Engine::Routine WaitingForExit();
@@ -79,6 +86,9 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
+    // The badge faces the way the camera looks.
+    void LateUpdate() override;
+    void OnDestroy() override;
 
     static void Reflect(Engine::TypeBuilder<CustomerBehavior>& t);
 
@@ -88,6 +98,8 @@ protected:
 
 private:
     Engine::Routine PutOnHat();
+
+    Engine::Connection countConnection_{};
 };
 
 }  // namespace Orvane::Kelporia

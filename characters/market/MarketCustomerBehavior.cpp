@@ -11,6 +11,9 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/scene/TypeBuilder.h"
 #include "framework/tween/Tween.h"
+#include "progression/ui/CarUIIndicator.h"
+#include "resources/items/ResourceData.h"
+#include "resources/items/ResourceManager.h"
 
 namespace Orvane::Kelporia {
 
@@ -50,6 +53,12 @@ void MarketCustomerBehavior::StartBehaviour(MarketPlaceBehavior* place) {
     if (defaultData && s->data != defaultData) s->ChangeDataAtEmptyStorage(defaultData);
     s->ResetCustomHeight(stall->customersStorageHeight);
     s->UnlockStorage();
+    const ResourceData* goods = ResourceManager::GetResourceData(stall->RequiredResource());
+    if (CarUIIndicator* badge = indicator.get()) {
+        badge->Init(s->Capacity(), goods ? goods->MinimalisticIcon() : nullptr,
+                    goods ? goods->MinimalisticIconColor() : Engine::Color{1, 1, 1, 1});
+        badge->Show(false);
+    }
     s->requiredResource = stall->RequiredResource();
     TakePosition();
     SetDestination(marketPosition);
@@ -103,6 +112,7 @@ Engine::Routine MarketCustomerBehavior::StallRoutine() {
 
     // Waiting while the stall's customer zone fills the stack.
     while (marketState == MarketState::WaitingForTheStorageFill && !IsStorageFull()) co_await Engine::WaitForNextFrame();
+    if (CarUIIndicator* badge = indicator.get()) badge->Hide(false);
     ReleasePosition();
     marketState = MarketState::MovingToTheCounter;
     if (StallBehavior* stall = Stall()) stall->BanCustomerFromMarketExtractor(this);
@@ -165,11 +175,24 @@ void MarketCustomerBehavior::SetBoxData() {
     marketState = MarketState::Leaving;
 }
 
+void MarketCustomerBehavior::SetBadgeIcon(const ResourceData* resource) {
+    CarUIIndicator* badge = indicator.get();
+    if (!badge || !resource) return;
+    badge->SetIcon(resource->MinimalisticIcon());
+    badge->SetIconColor(resource->MinimalisticIconColor());
+}
+
+void MarketCustomerBehavior::UpdateCustomerIcons() {
+    const MarketPlaceBehavior* place = marketplace.get();
+    SetBadgeIcon(place ? place->ConvertedResource() : nullptr);
+}
+
 void MarketCustomerBehavior::OnMarketUpdated() {
     if (marketState != MarketState::MovingToTheStall && marketState != MarketState::WaitingForTheStorageFill) return;
     if (!stallRoutine.expired()) StopCoroutine(stallRoutine);
     stallRoutine.reset();
     if (StallBehavior* stall = Stall()) {
+        SetBadgeIcon(ResourceManager::GetResourceData(stall->RequiredResource()));
         if (SimpleEntityStorageBehavior* s = storage.get()) s->requiredResource = stall->RequiredResource();
     }
     // The place held so far goes back to its stall before another is taken.

@@ -12,6 +12,7 @@ class TypeBuilder;
 namespace Orvane::Kelporia {
 
 class MarketPlaceBehavior;
+struct ResourceData;
 class StallBehavior;
 
 // A market customer: picks a stall, waits at one of its places until its stack is full, pays
@@ -37,6 +38,8 @@ public:
     void SetBoxData();
     // Sends a customer still heading for or waiting at its stall to a place of the slot's current stall.
     void OnMarketUpdated() override;
+    // The badge takes the icon of the market place's converted kind.
+    void UpdateCustomerIcons() override;
 
     void OnDisable() override;
 
@@ -44,6 +47,7 @@ public:
 
 private:
     Engine::Routine StallRoutine();
+    void SetBadgeIcon(const ResourceData* resource);
     void TakePosition();
     void ReleasePosition();
     void SetDestination(const Engine::Vector3& point);

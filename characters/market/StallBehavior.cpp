@@ -13,6 +13,7 @@
 #include "port/zones/UpgradePurchaseZoneBehavior.h"
 #include "progression/experience/ExperienceController.h"
 #include "progression/experience/LockedByXPIndicator.h"
+#include "progression/ui/CarUIIndicator.h"
 #include "resources/items/ResourceData.h"
 
 namespace Orvane::Kelporia {
@@ -68,8 +69,26 @@ void StallBehavior::Init(EntityStorageExtractorBehavior* productExtractor, Upgra
         BindDropZone();
     }
 
+    if (CarUIIndicator* badge = indicator.get())
+        badge->Init(StorageCapacity(), resource ? resource->MinimalisticIcon() : nullptr,
+                    resource ? resource->MinimalisticIconColor() : Engine::Color{1, 1, 1, 1});
+    if (ResourcePileChaoticBehavior* s = storage.get()) {
+        if (countConnection) s->OnCountChanged.Remove(countConnection);
+        countConnection = s->OnCountChanged.Add(this, [this](int count) { OnStorageCountChanged(count); });
+    }
     InitResource(resource);
+    OnStorageCountChanged(StorageCount());
     ApplyLock();
+}
+
+void StallBehavior::OnStorageCountChanged(int count) {
+    if (CarUIIndicator* badge = indicator.get()) badge->UpdateAmount(count);
+}
+
+const std::shared_ptr<Engine::Sprite>& StallBehavior::Icon() const {
+    static const std::shared_ptr<Engine::Sprite> none;
+    const CarUIIndicator* badge = indicator.get();
+    return badge ? badge->CurrentIcon() : none;
 }
 
 void StallBehavior::BindDropZone() {
@@ -85,6 +104,10 @@ void StallBehavior::InitResource(const ResourceData* resource) {
     } else {
         Engine::Debug::LogError("Stall '{}' has no resource to sell", gameObject().name());
         requiredResource = ResourceType::None;
+    }
+    if (CarUIIndicator* badge = indicator.get(); badge && resource) {
+        badge->SetIcon(resource->MinimalisticIcon());
+        badge->SetIconColor(resource->MinimalisticIconColor());
     }
     ResourcePileChaoticBehavior* s = storage.get();
     if (!s) return;
@@ -114,6 +137,7 @@ void StallBehavior::ApplyLock() {
         SetLockIndicatorActive(true);
     }
     SetDropZoneAndVisualsActive(false);
+    if (CarUIIndicator* badge = indicator.get()) badge->Hide(true);
 }
 
 void StallBehavior::CheckIfAllowedToEnableLockedIndicator() {
@@ -127,6 +151,7 @@ void StallBehavior::OnObjectUnlocked(LockedByXPItem) {
     isUnlocked = true;
     SetLockIndicatorActive(false);
     SetDropZoneAndVisualsActive(true);
+    if (CarUIIndicator* badge = indicator.get()) badge->Show(false);
     if (Engine::GameObject* v = visuals.get()) {
         v->transform().SetLocalScale(Engine::Vector3(0.0f));
         unlockCase = TweenExtensions::DOPushScale(v->transform(), 1.2f, 1.0f, 0.4f, 0.1f, Ease::Type::SineIn,
@@ -201,6 +226,7 @@ void StallBehavior::UnsubscribeLevel() {
 
 void StallBehavior::OnDestroy() {
     UnsubscribeLevel();
+    if (ResourcePileChaoticBehavior* s = storage.get(); s && countConnection) s->OnCountChanged.Remove(countConnection);
     if (appearCase) appearCase->Kill();
     if (unlockCase) unlockCase->Kill();
 }
@@ -216,6 +242,7 @@ void StallBehavior::Reflect(Engine::TypeBuilder<StallBehavior>& t) {
         .Field("customersStorageHeight", &StallBehavior::customersStorageHeight)
         .Field("customerPositions", &StallBehavior::customerPositions)
         .Field("lockedByXPIndicator", &StallBehavior::lockedByXPIndicator)
+        .Field("indicator", &StallBehavior::indicator)
         .Field("overrideRequiredResource", &StallBehavior::overrideRequiredResource)
         .Field("devRequiredResource", &StallBehavior::devRequiredResource);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
 #include "framework/core/DuoInt.h"
 #include "framework/tween/TweenCase.h"
 #include "progression/experience/IXPLockable.h"
@@ -22,6 +23,7 @@ class TypeBuilder;
 
 namespace Orvane::Kelporia {
 
+class CarUIIndicator;
 class CustomerBehavior;
 class LockedByXPIndicator;
 class MarketPlaceBehavior;
@@ -47,6 +49,7 @@ public:
     DuoInt customersStorageHeight;                        // items a customer wants, both ends included
     std::vector<MarketCustomerPositionData> customerPositions;
     Engine::Handle<LockedByXPIndicator> lockedByXPIndicator;
+    Engine::Handle<CarUIIndicator> indicator;  // the count of goods on sale
     bool overrideRequiredResource = false;
     ResourceType devRequiredResource = ResourceType::None;
 
@@ -61,6 +64,8 @@ public:
     int StorageCapacity() const;
     ResourcePileExtractorBehavior* MarketCustomerExtractor() const { return marketCustomerExtractor.get(); }
     const DuoInt& CustomHeight() const { return customersStorageHeight; }
+    // The badge's icon; none without a badge.
+    const std::shared_ptr<Engine::Sprite>& Icon() const;
     // Whether the drop zone feeds this stall yet (after the scale-in of a replaced stall).
     bool IsBoundToDropZone() const { return boundToDropZone; }
 
@@ -68,6 +73,8 @@ public:
                       MarketPlaceBehavior* marketplaceRef, const ResourceData* resource, LockedByXPItem lockedType,
                       bool animatedAppearence);
     void InitResource(const ResourceData* resource);
+    // The badge shows the goods' count.
+    void OnStorageCountChanged(int count);
     void OnObjectUnlocked(LockedByXPItem item) override;
     // A free place, marked held; when all are held, the first after shuffling, not marked.
     Engine::Vector3 GetCustomerPosition();
@@ -98,6 +105,7 @@ private:
     Engine::Handle<MarketPlaceBehavior> marketplace;
     Engine::Handle<EntityStorageExtractorBehavior> productIntoStallExtractor;
     Engine::Handle<UpgradePurchaseZoneBehavior> upgradePoint;
+    Engine::Connection countConnection{};
     LockedByXPItem lockedType = LockedByXPItem::None;
     Engine::Connection levelConnection{};
     std::shared_ptr<TweenCase> appearCase;

@@ -1,5 +1,7 @@
 #include <glm/geometric.hpp>
 
+#include "engine/ui/Text.h"
+#include "progression/ui/CarUIIndicator.h"
 #include "tests/characters/market/MarketFixture.h"
 
 namespace Orvane::Kelporia::Testing {
@@ -47,6 +49,19 @@ TEST_F(MarketCustomers, ACustomerFillsAtTheStallPaysForWhatItCarriesAndLeavesWit
     EXPECT_EQ(ActiveItems(ResourceType::Box), 0);
     EXPECT_EQ(stack->Amount(), 21);
     EXPECT_EQ(log.ErrorCount(), 0) << LogText();
+}
+
+// A customer's badge counts what it carries of what it wants, and goes away as it leaves the stall.
+TEST_F(MarketCustomers, ACustomersBadgeCountsWhatItCarriesOfWhatItWantsUntilItLeavesTheStall) {
+    FillStall(0, 6);
+    MarketCustomerBehavior* c = SpawnCustomer();
+    CarUIIndicator* badge = c->indicator.get();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->capacity->text(), "0/3");
+    EXPECT_TRUE(badge->IsShowing());
+    ASSERT_TRUE(StepUntil([&] { return c->marketState == MarketState::MovingToTheCounter; }, 20));
+    EXPECT_EQ(badge->capacity->text(), "3/3");
+    EXPECT_FALSE(badge->IsShowing());
 }
 
 TEST_F(MarketCustomers, ASecondCustomerQueuesBehindTheOneBeingServed) {

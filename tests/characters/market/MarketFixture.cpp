@@ -14,6 +14,7 @@
 #include "port/upgrades/UpgradesController.h"
 #include "progression/experience/ExperienceComponents.h"
 #include "progression/experience/LockedByXPIndicator.h"
+#include "progression/ui/ProgressionUiComponents.h"
 #include "resources/ResourceComponents.h"
 #include "resources/carried/ResourcesCarriedComponents.h"
 #include "resources/converters/ResourcesConvertersComponents.h"
@@ -39,7 +40,8 @@ std::string StallTemplate(int places) {
     return R"({"name": "Stall", "components": [{"type": "StallBehavior", "fields": {
         "storage": 2, "visuals": 3, "stallHolder": 4, "marketCustomerExtractor": 5, "lockedByXPIndicator": 9,
         "customersStorageHeight": {"firstValue": 3, "secondValue": 3},
-        "customerPositions": [{"customerPosition": 6}, {"customerPosition": 7}, {"customerPosition": 8}]}}],
+        "customerPositions": [{"customerPosition": 6}, {"customerPosition": 7}, {"customerPosition": 8}],
+        "indicator": 10}}],
       "children": [
         {"id": 4, "name": "Holder", "children": [{"id": 2, "name": "Goods", "components": [
             {"type": "ResourcePileChaoticBehavior", "fields": {"positionData": "Stall Places )" +
@@ -51,7 +53,9 @@ std::string StallTemplate(int places) {
         {"id": 6, "name": "Place A", "position": [-1, 0, -2]},
         {"id": 7, "name": "Place B", "position": [0, 0, -2]},
         {"id": 8, "name": "Place C", "position": [1, 0, -2]},
-        {"id": 9, "name": "Lock Badge", "position": [0, 3, 0], "components": [{"type": "LockedByXPIndicator"}]}]})";
+        {"id": 9, "name": "Lock Badge", "position": [0, 3, 0], "components": [{"type": "LockedByXPIndicator"}]},
+        {"id": 10, "name": "Count Badge", "position": [0, 3, 0], "components": [{"type": "CarUIIndicator", "fields": {"capacity": 11}}],
+         "children": [{"id": 11, "name": "Count", "components": [{"type": "Text"}]}]}]})";
 }
 
 }  // namespace
@@ -67,6 +71,7 @@ MarketTest::MarketTest() {
     RegisterCharactersCustomersComponents(r);
     RegisterCharactersMarketComponents(r);
     RegisterExperienceComponents(r);
+    RegisterProgressionUiComponents(r);
     Engine::Random::InitState(11);
     NavMeshInitialiser::Initialise();
     UpgradesController::Reset();
@@ -93,8 +98,10 @@ MarketTest::MarketTest() {
         {"type": "SimpleEntityStorageBehavior", "id": 12, "fields": {"data": "Customer Pile", "entity": 8,
             "isCustomHeight": true, "customHeight": {"firstValue": 3, "secondValue": 3}}},
         {"type": "MarketCustomerBehavior", "fields": {"agent": 11, "storage": 12, "trigger": 10, "graphicsTransform": 2,
-            "defaultData": "Customer Pile", "boxData": "Customer Box Pile"}}],
-      "children": [{"id": 2, "name": "Model"}]})");
+            "defaultData": "Customer Pile", "boxData": "Customer Box Pile", "indicator": 13}}],
+      "children": [{"id": 2, "name": "Model"},
+                   {"id": 13, "name": "Count Badge", "position": [0, 2.5, 0], "components": [{"type": "CarUIIndicator", "fields": {"capacity": 14}}],
+                    "children": [{"id": 14, "name": "Count", "components": [{"type": "Text"}]}]}]})");
     Engine::Testing::AddFixtureTemplate(*world, "Converter", R"({"name": "Converter", "components": [
         {"type": "ConverterBehavior", "fields": {"inStorage": 2, "outType": "Fish_1_Dead", "outStorage": 3, "outExtractor": 4,
             "ingridientConversionDuration": 0.25}}],

@@ -1,6 +1,8 @@
 #include <glm/geometric.hpp>
 
 #include "progression/experience/LockedByXPIndicator.h"
+#include "engine/ui/Text.h"
+#include "progression/ui/CarUIIndicator.h"
 #include "tests/characters/market/MarketFixture.h"
 
 namespace Orvane::Kelporia::Testing {
@@ -118,6 +120,24 @@ TEST_F(Stalls, TheLockBadgeShowsOneLevelBeforeTheStallOpens) {
     EXPECT_TRUE(locked->visuals->activeSelf());
     StepSeconds(0.6);
     EXPECT_FLOAT_EQ(locked->visuals->transform().localScale().x, 1.0f);
+}
+
+// The count badge: the goods on sale of the stall's capacity, following every change; a locked
+// stall's badge is away until the stall opens.
+TEST_F(Stalls, TheCountBadgeReadsTheGoodsOfTheCapacityAndALockedStallKeepsItAway) {
+    SetLevel(3);
+    MakeMarket();
+    CarUIIndicator* open = StallOf(0)->indicator.get();
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->capacity->text(), "0/10");
+    FillStall(0, 4);
+    EXPECT_EQ(open->capacity->text(), "4/10");
+    EXPECT_TRUE(open->IsShowing());
+    CarUIIndicator* locked = StallOf(2)->indicator.get();
+    ASSERT_NE(locked, nullptr);
+    EXPECT_FALSE(locked->IsShowing());
+    StallOf(2)->OnObjectUnlocked(LockedByXPItem::MarketTable_L1_D2_N2);
+    EXPECT_TRUE(locked->IsShowing());
 }
 
 TEST_F(Stalls, AStallOneLevelAwayShowsItsBadgeAtOnce) {
