@@ -13,6 +13,7 @@ struct AppOptions {
     std::string dataDir;                // "" = the default data folder
     std::optional<std::uint32_t> seed;  // random seed; none = from the system
     std::string screenshot;             // file to write after the run
+    std::optional<double> measureFrom;  // the frame-time line counts frames from this game time on
     std::string scene = "First";
     bool help = false;
 };

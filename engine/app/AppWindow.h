@@ -17,6 +17,9 @@ public:
     virtual bool Open(World& world, std::string& error) = 0;
     // Draws the frame that has just run and shows it.
     virtual void Present(World& world) = 0;
+    // Whether each frame is kept for SaveScreenshot (so until told otherwise); a run that takes
+    // no screenshot spares the window that copy.
+    virtual void KeepFrames(bool keep) { (void)keep; }
     // Writes the last drawn frame as a PNG. False, with `error` set, when nothing was drawn or
     // the file cannot be written.
     virtual bool SaveScreenshot(const std::string& path, std::string& error) = 0;

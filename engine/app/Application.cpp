@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -53,23 +54,29 @@ struct SignalScope {
     void (*oldTerm)(int);
 };
 
-// Mean and worst work time of the drawn frames.
+// Mean and worst work time of the drawn frames, and the processor time they took in all the
+// process's threads (software GL draws in threads of its own), which a loaded machine changes
+// far less than the time on the clock.
 struct FrameTimes {
     using Instant = std::chrono::steady_clock::time_point;
     long frames = 0;
-    double frameTotal = 0, drawTotal = 0, worst = 0;  // seconds
+    double frameTotal = 0, drawTotal = 0, worst = 0, processor = 0;  // seconds
 
-    void Add(Instant start, Instant drawStart, Instant end) {
+    void Add(Instant start, Instant drawStart, Instant end, std::clock_t cpuStart, std::clock_t cpuEnd) {
         const double frame = std::chrono::duration<double>(end - start).count();
         ++frames;
         frameTotal += frame;
         drawTotal += std::chrono::duration<double>(end - drawStart).count();
         worst = std::max(worst, frame);
+        if (cpuStart != static_cast<std::clock_t>(-1) && cpuEnd != static_cast<std::clock_t>(-1))
+            processor += static_cast<double>(cpuEnd - cpuStart) / CLOCKS_PER_SEC;
     }
     void Log() const {
         if (frames == 0) return;
-        Debug::Log("Frame time: {:.2f} ms on average over {} frames ({:.2f} ms of it drawing), {:.2f} ms at worst.",
-                   frameTotal / frames * 1000.0, frames, drawTotal / frames * 1000.0, worst * 1000.0);
+        Debug::Log("Frame time: {:.2f} ms on average over {} frames ({:.2f} ms of it drawing), {:.2f} ms at worst; "
+                   "{:.2f} ms of processor time a frame.",
+                   frameTotal / frames * 1000.0, frames, drawTotal / frames * 1000.0, worst * 1000.0,
+                   processor / frames * 1000.0);
     }
 };
 
@@ -127,6 +134,7 @@ int Application::Run() {
             Debug::LogWarning("The window cannot be opened ({}); running headless.", error);
             window.reset();
         }
+        if (window) window->KeepFrames(!options_.screenshot.empty());
     }
     // Work per frame (the frame loop and drawing, not the pacing), for the frame-time line.
     FrameTimes times;
@@ -144,11 +152,13 @@ int Application::Run() {
             std::this_thread::sleep_until(nextFrame);
         }
         const auto frameStart = std::chrono::steady_clock::now();
+        const std::clock_t cpuStart = std::clock();
         FrameLoop::RunFrame(world);
         if (window) {
             const auto drawStart = std::chrono::steady_clock::now();
             window->Present(world);
-            times.Add(frameStart, drawStart, std::chrono::steady_clock::now());
+            if (!options_.measureFrom || world.time().time + 1e-9 >= *options_.measureFrom)
+                times.Add(frameStart, drawStart, std::chrono::steady_clock::now(), cpuStart, std::clock());
         }
         if (world.scenes().dataError()) {
             // The fault is logged; stop without the quit sequence, so that nothing is saved

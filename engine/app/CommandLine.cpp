@@ -79,6 +79,14 @@ std::optional<AppOptions> CommandLine::Parse(const std::vector<std::string>& arg
                 return std::nullopt;
             }
             o.seed = s;
+        } else if (arg == "--measure-from") {
+            double s = 0;
+            if (!take("a number of seconds")) return std::nullopt;
+            if (!ParseDouble(value, s) || s < 0) {
+                error = "--measure-from needs a number of seconds of at least 0, not \"" + value + "\"";
+                return std::nullopt;
+            }
+            o.measureFrom = s;
         } else if (arg == "--screenshot") {
             if (!take("a file name")) return std::nullopt;
             o.screenshot = value;
@@ -107,6 +115,7 @@ std::string CommandLine::Usage() {
            "                     (default $XDG_DATA_HOME/kelporia or ~/.local/share/kelporia)\n"
            "  --seed N           seed of the game's random numbers\n"
            "  --screenshot FILE  write a picture of the last frame after the run\n"
+           "  --measure-from S   time only the frames from S seconds of game time on\n"
            "  --help             show this text\n";
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/app/Application.h"
 #include "engine/core/Behaviour.h"
@@ -124,6 +125,7 @@ namespace {
 struct FakeWindowLog {
     int opened = 0, presented = 0, screenshots = 0;
     std::string screenshotPath;
+    std::optional<bool> keepsFrames;
 };
 
 class FakeWindow : public AppWindow {
@@ -144,6 +146,7 @@ public:
         return true;
     }
     void Present(World&) override { ++log_.presented; }
+    void KeepFrames(bool keep) override { log_.keepsFrames = keep; }
     bool SaveScreenshot(const std::string& path, std::string&) override {
         ++log_.screenshots;
         log_.screenshotPath = path;
@@ -199,8 +202,28 @@ TEST_F(ApplicationWindowTest, ClosingTheWindowEndsTheRunAndTheWindowTakesTheScre
     EXPECT_EQ(Calls(), (std::vector<std::string>{"focus lost", "pause", "quit at 1"}));
     EXPECT_EQ(window.screenshots, 1);
     EXPECT_EQ(window.screenshotPath, o.screenshot);
+    EXPECT_EQ(window.keepsFrames, true) << "the screenshot needs the last frame";
     EXPECT_TRUE(log.Contains("Screenshot written to"));
     EXPECT_TRUE(log.Contains("Frame time: "));
+}
+
+// The frame-time line counts the frames from the given game time on: here the last 11 of 20.
+TEST_F(ApplicationWindowTest, TheFrameTimeCountsTheFramesFromTheTimeAsked) {
+    struct Case {
+        std::optional<double> from;
+        const char* counted;
+    };
+    for (Case c : {Case{std::nullopt, "over 20 frames"}, Case{0.475, "over 11 frames"}}) {
+        log.Clear();
+        AppOptions o;
+        o.fixedDt = 0.05;
+        o.seconds = 1.0;
+        o.measureFrom = c.from;
+        EXPECT_EQ(RunWindowed(o, true, -1), 0);
+        EXPECT_TRUE(log.Contains(c.counted)) << c.counted;
+        EXPECT_TRUE(log.Contains("ms of processor time a frame."));
+        EXPECT_EQ(window.keepsFrames, false) << "no screenshot, so no frame is kept";
+    }
 }
 
 TEST_F(ApplicationWindowTest, AWindowThatCannotOpenLeavesTheRunHeadless) {

@@ -7,7 +7,7 @@ using namespace Engine;
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
     auto o = CommandLine::Parse({"--headless", "--seconds", "5", "--fixed-dt=0.02", "--data-dir", "/tmp/k", "--seed", "42",
-                                 "--screenshot", "shot.png", "Fishing"},
+                                 "--screenshot", "shot.png", "--measure-from", "12.5", "Fishing"},
                                 error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -16,6 +16,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o->dataDir, "/tmp/k");
     EXPECT_EQ(*o->seed, 42u);
     EXPECT_EQ(o->screenshot, "shot.png");
+    EXPECT_DOUBLE_EQ(*o->measureFrom, 12.5);
     EXPECT_EQ(o->scene, "Fishing");
     EXPECT_FALSE(o->help);
 }
@@ -29,13 +30,14 @@ TEST(CommandLine, DefaultsToTheFirstSceneInRealTime) {
     EXPECT_FALSE(o->seconds);
     EXPECT_FALSE(o->fixedDt);
     EXPECT_FALSE(o->seed);
+    EXPECT_FALSE(o->measureFrom);
 }
 
 TEST(CommandLine, RefusesBadInput) {
     const std::vector<std::vector<std::string>> bad = {
         {"--seconds"},        {"--seconds", "-1"},  {"--seconds", "five"}, {"--fixed-dt", "0"},
         {"--fixed-dt", "nan"}, {"--seed", "-3"},     {"--seed", "99999999999"}, {"--wat"},
-        {"First", "Second"},  {"--data-dir="},
+        {"First", "Second"},  {"--data-dir="},      {"--measure-from", "-2"}, {"--measure-from"},
     };
     for (const auto& args : bad) {
         std::string error;
