@@ -30,6 +30,7 @@ public:
     Color color() const { return GetColor(mainColor_.id); }
     void SetColor(const Color& c) { props_.SetColor(mainColor_.id, c); }
     const std::string& mainColorName() const { return mainColor_.name; }
+    int mainColorId() const { return mainColor_.id; }
     // Renames the main colour property; an unset new property takes the current colour.
     void SetMainColorName(std::string_view name);
 

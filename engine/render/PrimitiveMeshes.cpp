@@ -11,6 +11,9 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr int kSegments = 24;  // around the y axis
 constexpr int kRings = 16;     // pole to pole of a sphere
+// The coarse shapes: about a ninth of the faces, still round at a few pixels across.
+constexpr int kCoarseSegments = 8;
+constexpr int kCoarseRings = 6;
 
 struct Builder {
     std::vector<Vector3> v, n;
@@ -40,21 +43,22 @@ struct Builder {
 // Rows of vertices around the y axis: row r lies at height y[r] with radius rad[r]; its
 // normal is (horizontal, vertical) = slope[r] turned around the axis. The seam vertex is
 // doubled so that texture coordinates wrap.
-void Lathe(Builder& b, const std::vector<float>& y, const std::vector<float>& rad, const std::vector<Vector2>& slope) {
+void Lathe(Builder& b, const std::vector<float>& y, const std::vector<float>& rad, const std::vector<Vector2>& slope,
+           int segments) {
     const int rows = static_cast<int>(y.size());
     const int base = static_cast<int>(b.v.size());
     for (int r = 0; r < rows; ++r) {
-        for (int s = 0; s <= kSegments; ++s) {
-            float a = 2.0f * kPi * static_cast<float>(s) / kSegments;
+        for (int s = 0; s <= segments; ++s) {
+            float a = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(segments);
             Vector3 dir{std::sin(a), 0, std::cos(a)};
             Vector3 nrm = glm::normalize(dir * slope[r].x + Vector3{0, slope[r].y, 0});
             b.Add(dir * rad[r] + Vector3{0, y[r], 0}, nrm,
-                  {static_cast<float>(s) / kSegments, static_cast<float>(r) / static_cast<float>(rows - 1)});
+                  {static_cast<float>(s) / static_cast<float>(segments), static_cast<float>(r) / static_cast<float>(rows - 1)});
         }
     }
-    const int stride = kSegments + 1;
+    const int stride = segments + 1;
     for (int r = 0; r + 1 < rows; ++r)
-        for (int s = 0; s < kSegments; ++s) {
+        for (int s = 0; s < segments; ++s) {
             int a = base + r * stride + s, c = base + (r + 1) * stride + s;
             // Segments turn from +z towards +x, rows rise: this order is clockwise from outside.
             b.Quad(a, a + 1, c + 1, c);
@@ -87,13 +91,13 @@ std::shared_ptr<Mesh> BuildCube() {
 
 // A sphere of radius r split at the equator by a straight part of half height h (h = 0: a
 // sphere; h > 0: a capsule).
-std::shared_ptr<Mesh> BuildRoundedShape(const char* name, float r, float h) {
+std::shared_ptr<Mesh> BuildRoundedShape(const char* name, float r, float h, int segments, int rings) {
     Builder b;
     std::vector<float> y, rad;
     std::vector<Vector2> nrm;
-    const int half = kRings / 2;
-    for (int i = 0; i <= kRings; ++i) {
-        float phi = -kPi * 0.5f + kPi * static_cast<float>(i) / kRings;  // -90 .. 90 degrees
+    const int half = rings / 2;
+    for (int i = 0; i <= rings; ++i) {
+        float phi = -kPi * 0.5f + kPi * static_cast<float>(i) / static_cast<float>(rings);  // -90 .. 90 degrees
         float offset = h > 0 ? (i < half ? -h : (i > half ? h : 0)) : 0.0f;
         auto row = [&](float off) {
             y.push_back(std::sin(phi) * r + off);
@@ -107,25 +111,25 @@ std::shared_ptr<Mesh> BuildRoundedShape(const char* name, float r, float h) {
             row(offset);
         }
     }
-    Lathe(b, y, rad, nrm);
+    Lathe(b, y, rad, nrm, segments);
     return b.Finish(name);
 }
 
-std::shared_ptr<Mesh> BuildCylinder() {
+std::shared_ptr<Mesh> BuildCylinder(int segments) {
     Builder b;
     const float r = 0.5f, h = 1.0f;
-    Lathe(b, {-h, h}, {r, r}, {{1, 0}, {1, 0}});
+    Lathe(b, {-h, h}, {r, r}, {{1, 0}, {1, 0}}, segments);
     // Caps: a centre and a fan, each with its own normal.
     for (int side = 0; side < 2; ++side) {
         float y = side == 0 ? h : -h;
         Vector3 n{0, side == 0 ? 1.0f : -1.0f, 0};
         int centre = b.Add({0, y, 0}, n, {0.5f, 0.5f});
         int first = static_cast<int>(b.v.size());
-        for (int s = 0; s <= kSegments; ++s) {
-            float a = 2.0f * kPi * static_cast<float>(s) / kSegments;
+        for (int s = 0; s <= segments; ++s) {
+            float a = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(segments);
             b.Add({std::sin(a) * r, y, std::cos(a) * r}, n, {0.5f + std::sin(a) * 0.5f, 0.5f + std::cos(a) * 0.5f});
         }
-        for (int s = 0; s < kSegments; ++s) {
+        for (int s = 0; s < segments; ++s) {
             if (side == 0)
                 b.Tri(centre, first + s, first + s + 1);
             else
@@ -172,13 +176,22 @@ const char* PrimitiveMeshes::Name(PrimitiveType type) { return kNames[static_cas
 std::shared_ptr<Mesh> PrimitiveMeshes::Build(PrimitiveType type) {
     switch (type) {
         case PrimitiveType::Cube: return BuildCube();
-        case PrimitiveType::Sphere: return BuildRoundedShape("Sphere", 0.5f, 0.0f);
-        case PrimitiveType::Cylinder: return BuildCylinder();
-        case PrimitiveType::Capsule: return BuildRoundedShape("Capsule", 0.5f, 0.5f);
+        case PrimitiveType::Sphere: return BuildRoundedShape("Sphere", 0.5f, 0.0f, kSegments, kRings);
+        case PrimitiveType::Cylinder: return BuildCylinder(kSegments);
+        case PrimitiveType::Capsule: return BuildRoundedShape("Capsule", 0.5f, 0.5f, kSegments, kRings);
         case PrimitiveType::Plane: return BuildPlane();
         case PrimitiveType::Quad: return BuildQuad();
     }
     return BuildCube();
+}
+
+std::shared_ptr<Mesh> PrimitiveMeshes::BuildCoarse(PrimitiveType type) {
+    switch (type) {
+        case PrimitiveType::Sphere: return BuildRoundedShape("Sphere", 0.5f, 0.0f, kCoarseSegments, kCoarseRings);
+        case PrimitiveType::Cylinder: return BuildCylinder(kCoarseSegments);
+        case PrimitiveType::Capsule: return BuildRoundedShape("Capsule", 0.5f, 0.5f, kCoarseSegments, kCoarseRings);
+        default: return Build(type);
+    }
 }
 
 std::shared_ptr<Mesh> PrimitiveMeshes::Get(PrimitiveType type) {

@@ -22,6 +22,9 @@ public:
 
     // Fresh meshes, for callers that want their own.
     static std::shared_ptr<Mesh> Build(PrimitiveType type);
+    // The same shape with far fewer faces round its axis (spheres, cylinders and capsules; the
+    // flat shapes as they are), for a backend to draw copies that are small on screen.
+    static std::shared_ptr<Mesh> BuildCoarse(PrimitiveType type);
 };
 
 }  // namespace Engine

@@ -135,6 +135,7 @@ void CanvasDrawer::Flush() {
         glDisable(GL_SCISSOR_TEST);
     }
     batch_.Flush();
+    ++drawCalls_;
 }
 
 void CanvasDrawer::Switch(const Target& t) {
@@ -183,6 +184,7 @@ void CanvasDrawer::Draw(UiSystem& ui, int width, int height, const View* world) 
     height_ = std::max(1, height);
     world_ = world;
     drawnGraphics_ = 0;
+    drawCalls_ = 0;
     started_ = false;
     atlas_.BeginFrame();
     glDisable(GL_DEPTH_TEST);

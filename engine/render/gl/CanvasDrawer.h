@@ -29,6 +29,7 @@ public:
 
     GlyphAtlas& atlas() { return atlas_; }
     int drawnGraphics() const { return drawnGraphics_; }
+    int drawCalls() const { return drawCalls_; }
 
     // The filled part of a rectangle as a triangle fan round its first point (filled images):
     // horizontal and vertical fills shrink the rectangle, radial fills sweep from their origin.
@@ -56,6 +57,7 @@ private:
     int width_ = 1, height_ = 1;
     const View* world_ = nullptr;
     int drawnGraphics_ = 0;
+    int drawCalls_ = 0;
 };
 
 }  // namespace Engine::Gl

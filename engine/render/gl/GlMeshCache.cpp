@@ -15,6 +15,20 @@ struct MeshVertex {
     Color color;
 };
 
+constexpr GLuint kModelAttribute = 3;  // 3..6, a column each
+constexpr GLuint kColorAttribute = 7;
+
+// Points the bound vertex array's instance attributes at instance `first` of the bound buffer.
+void PointInstances(std::size_t first) {
+    const auto stride = static_cast<GLsizei>(sizeof(MeshInstance));
+    const std::size_t base = first * sizeof(MeshInstance);
+    for (GLuint c = 0; c < 4; ++c)
+        glVertexAttribPointer(kModelAttribute + c, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(base + offsetof(MeshInstance, model) + c * sizeof(Vector4)));
+    glVertexAttribPointer(kColorAttribute, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(base + offsetof(MeshInstance, color)));
+}
+
 }  // namespace
 
 GlMeshCache::~GlMeshCache() {
@@ -43,6 +57,13 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& e) {
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        for (GLuint a = kModelAttribute; a <= kColorAttribute; ++a) {
+            glEnableVertexAttribArray(a);
+            glVertexAttribDivisor(a, 1);
+        }
+        PointInstances(0);
+        glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
     } else {
         glBindVertexArray(e.vao);
         glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
@@ -56,12 +77,12 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& e) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
                  mesh.isDynamic() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
 
-    std::vector<unsigned> indices;
+    indices_.clear();
     e.ranges.clear();
     for (int s = 0; s < mesh.subMeshCount(); ++s) {
         const auto& idx = mesh.GetIndices(s);
         Range r;
-        r.first = static_cast<int>(indices.size());
+        r.first = static_cast<int>(indices_.size());
         switch (mesh.GetTopology(s)) {
             case MeshTopology::Triangles: r.mode = GL_TRIANGLES; break;
             case MeshTopology::Quads: r.mode = GL_TRIANGLES; break;
@@ -69,35 +90,43 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& e) {
             case MeshTopology::LineStrip: r.mode = GL_LINE_STRIP; break;
             case MeshTopology::Points: r.mode = GL_POINTS; break;
         }
+        r.faces = r.mode == GL_TRIANGLES;
         if (mesh.GetTopology(s) == MeshTopology::Quads) {
             for (std::size_t q = 0; q + 3 < idx.size(); q += 4)
-                for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<unsigned>(idx[q + static_cast<std::size_t>(k)]));
+                for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(static_cast<unsigned>(idx[q + static_cast<std::size_t>(k)]));
         } else {
-            for (int i : idx) indices.push_back(static_cast<unsigned>(i));
+            for (int i : idx) indices_.push_back(static_cast<unsigned>(i));
         }
-        r.count = static_cast<int>(indices.size()) - r.first;
+        r.count = static_cast<int>(indices_.size()) - r.first;
         e.ranges.push_back(r);
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(unsigned)), indices.data(),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(unsigned)), indices_.data(),
                  mesh.isDynamic() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
     e.version = mesh.version();
 }
 
-void GlMeshCache::Draw(const std::shared_ptr<Mesh>& mesh, int subMesh) {
-    if (!mesh) return;
+const GlMeshCache::Entry* GlMeshCache::Prepare(const std::shared_ptr<Mesh>& mesh) {
+    if (!mesh) return nullptr;
     Entry& e = entries_[mesh.get()];
-    if (e.mesh.expired() || e.mesh.lock() != mesh) {  // a new mesh at a freed mesh's address
+    if (e.mesh.owner_before(mesh) || mesh.owner_before(e.mesh)) {  // a new mesh at a freed mesh's address
         e.mesh = mesh;
         e.version = ~0ull;
     }
     if (e.version != mesh->version() || !e.vao) Upload(*mesh, e);
-    if (subMesh < 0 || subMesh >= static_cast<int>(e.ranges.size())) return;
+    return &e;
+}
+
+int GlMeshCache::Draw(const Entry& e, int subMesh, std::size_t first, int count) const {
+    if (subMesh < 0 || subMesh >= static_cast<int>(e.ranges.size()) || count <= 0) return 0;
     const Range& r = e.ranges[static_cast<std::size_t>(subMesh)];
-    if (r.count == 0) return;
+    if (r.count == 0) return 0;
     glBindVertexArray(e.vao);
-    glDrawElements(r.mode, r.count, GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(r.first) * sizeof(unsigned)));
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    PointInstances(first);
+    glDrawElementsInstanced(r.mode, r.count, GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(static_cast<std::uintptr_t>(r.first) * sizeof(unsigned)), count);
+    return 1;
 }
 
 void GlMeshCache::Collect() {

@@ -63,6 +63,7 @@ void GlRenderer::Draw(World& world, int width, int height) {
 
     View shown;
     drawnMeshes_ = 0;
+    drawCalls_ = 0;
     const Vector2 whiteUv = canvases_.atlas().whiteUv();
     const unsigned white = canvases_.atlas().texture();
     if (cameras.empty()) {
@@ -71,14 +72,18 @@ void GlRenderer::Draw(World& world, int width, int height) {
             toldDefaultView_ = true;
         }
         shown = DefaultView(static_cast<float>(width) / static_cast<float>(height));
+        shown.screenHeight = static_cast<float>(height);
         world_.Draw(registry, shown, white, whiteUv);
         drawnMeshes_ += world_.drawnMeshes();
+        drawCalls_ += world_.drawCalls();
     } else {
         for (Camera* c : cameras) {
             glClear(GL_DEPTH_BUFFER_BIT);
-            const View v = ViewOf(*c);
+            View v = ViewOf(*c);
+            v.screenHeight = static_cast<float>(height);
             world_.Draw(registry, v, white, whiteUv);
             drawnMeshes_ += world_.drawnMeshes();
+            drawCalls_ += world_.drawCalls();
         }
         // World canvases are seen through the main camera, else the last one drawn.
         Camera* main = nullptr;
@@ -87,6 +92,7 @@ void GlRenderer::Draw(World& world, int width, int height) {
         shown = ViewOf(main ? *main : *cameras.back());
     }
     canvases_.Draw(UiSystem::Of(world), width, height, &shown);
+    drawCalls_ += canvases_.drawCalls();
     if (++frames_ % kCollectEvery == 0) world_.Collect();
 }
 

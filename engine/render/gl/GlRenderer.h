@@ -26,6 +26,8 @@ public:
 
     int drawnMeshes() const { return drawnMeshes_; }
     int drawnGraphics() const { return canvases_.drawnGraphics(); }
+    // Of the last frame, every camera's and the interface's.
+    int drawCalls() const { return drawCalls_; }
     CanvasDrawer& canvases() { return canvases_; }
 
 private:
@@ -34,6 +36,7 @@ private:
     long frames_ = 0;
     bool toldDefaultView_ = false;
     int drawnMeshes_ = 0;
+    int drawCalls_ = 0;
 };
 
 }  // namespace Engine::Gl

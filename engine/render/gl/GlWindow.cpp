@@ -2,6 +2,9 @@
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstring>
@@ -57,6 +60,15 @@ bool GlWindow::Open(World& world, std::string& error) {
         Close();
         return false;
     }
+#if defined(__GLIBC__)
+    // Software GL frees its per-frame working memory at the end of each frame and takes it
+    // again at the next. With glibc's default trimming that memory goes back to the system and
+    // every page of it faults in anew, which doubled the time of handing a frame to Mesa; freed
+    // memory is kept instead.
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_TOP_PAD, 16 << 20);
+#endif
     // The application paces the frames itself; waiting for the display as well would halve
     // the rate whenever a frame misses it.
     SDL_GL_SetSwapInterval(0);
@@ -123,6 +135,14 @@ void GlWindow::ResizeFramebuffer() {
 
 void GlWindow::Present(World& world) {
     if (!window_ || !renderer_) return;
+    if (!keepFrames_) {
+        // Copying the frame to the window costs software GL a pass over every pixel.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        renderer_->Draw(world, width_, height_);
+        SDL_GL_SwapWindow(window_);
+        drawn_ = false;
+        return;
+    }
     ResizeFramebuffer();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     renderer_->Draw(world, bufferWidth_, bufferHeight_);
@@ -158,7 +178,7 @@ bool GlWindow::SaveScreenshot(const std::string& path, std::string& error) {
     int w = 0, h = 0;
     const auto pixels = ReadPixels(w, h);
     if (pixels.empty()) {
-        error = "no frame was drawn";
+        error = keepFrames_ ? "no frame was drawn" : "frames are not kept";
         return false;
     }
     return PngFile::Write(path, w, h, pixels, error);

@@ -18,7 +18,8 @@ namespace Engine::Gl {
 
 // The game's window: an SDL2 window with an OpenGL 3.3 core context (GL ES 3.0 where that is
 // what the platform has). Each frame is drawn into an offscreen framebuffer of the drawable's
-// size, copied to the window and kept, so that a screenshot is exactly the last frame shown.
+// size, copied to the window and kept, so that a screenshot is exactly the last frame shown
+// (unless frames are not to be kept: then it is drawn into the window itself).
 // Its events reach the world's input system at the start of every frame.
 class GlWindow final : public AppWindow {
 public:
@@ -35,9 +36,12 @@ public:
 
     bool Open(World& world, std::string& error) override;
     void Present(World& world) override;
+    // Kept frames are drawn offscreen and copied to the window; others straight into it.
+    void KeepFrames(bool keep) override { keepFrames_ = keep; }
     bool SaveScreenshot(const std::string& path, std::string& error) override;
 
-    // The last frame, top row first, 4 bytes a pixel; empty before the first frame.
+    // The last frame, top row first, 4 bytes a pixel; empty before the first frame, and when
+    // frames are not kept.
     std::vector<unsigned char> ReadPixels(int& width, int& height) const;
     int drawableWidth() const { return width_; }
     int drawableHeight() const { return height_; }
@@ -62,6 +66,7 @@ private:
     int width_ = 0, height_ = 0;             ///< drawable pixels
     int bufferWidth_ = 0, bufferHeight_ = 0; ///< of the offscreen framebuffer
     bool drawn_ = false;
+    bool keepFrames_ = true;
 };
 
 }  // namespace Engine::Gl

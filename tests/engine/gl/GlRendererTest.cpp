@@ -73,6 +73,69 @@ TEST_F(GlRendererTest, FacesAreLitByTheirDirection) {
     EXPECT_NE(a.g, b.g);
 }
 
+// Copies of one shape are drawn together in one call, each in its own material's colour, and
+// small round shapes still show where they are.
+TEST_F(GlRendererTest, CopiesOfAShapeAreDrawnInOneCallEachInItsColour) {
+    auto* cam = AddCamera({0, 0, -20}, kSky);
+    const Color red(0.9f, 0.1f, 0.1f), green(0.1f, 0.9f, 0.1f);
+    std::vector<Vector3> centres;
+    for (int x = -4; x <= 4; x += 2)
+        for (int y = -4; y <= 4; y += 2) {
+            centres.push_back({static_cast<float>(x), static_cast<float>(y), 0});
+            AddShape("Box", PrimitiveType::Cube, centres.back(), {1.2f, 1.2f, 1.2f}, (x + y) % 4 == 0 ? red : green);
+        }
+    AddShape("Far Ball", PrimitiveType::Sphere, {0, -20, 60}, {1, 1, 1}, Color(0.1f, 0.1f, 0.9f));
+    Frame(2);
+    EXPECT_EQ(window.renderer().drawnMeshes(), 26);
+    EXPECT_EQ(window.renderer().drawCalls(), 2) << "the boxes, and the ball";
+    for (const Vector3& c : centres) {
+        const Vector3 s = cam->WorldToScreenPoint(c);
+        const Pixel p = At(static_cast<int>(s.x), static_cast<int>(s.y));
+        const bool wantRed = static_cast<int>(c.x + c.y) % 4 == 0;
+        EXPECT_EQ(p.r > p.g, wantRed) << c.x << ", " << c.y;
+    }
+    const Vector3 ball = cam->WorldToScreenPoint({0, -20, 60});
+    const Pixel b = At(static_cast<int>(ball.x), static_cast<int>(ball.y));
+    EXPECT_GT(b.b, b.r + 60) << "the small far ball";
+}
+
+// Only the front of a face is drawn: of two boxes round the camera (one mirrored by a negative
+// scale) nothing shows; boxes in front, plain, mirrored once or twice, are all seen.
+TEST_F(GlRendererTest, BackFacesAreNotDrawnWhateverTheScale) {
+    auto* cam = AddCamera({0, 0, -15}, kSky);
+    AddShape("Room", PrimitiveType::Cube, {0, 0, 0}, {100, 100, 100}, Color(0.9f, 0.9f, 0.1f));
+    AddShape("Mirrored Room", PrimitiveType::Cube, {0, 0, 0}, {-90, 90, 90}, Color(0.9f, 0.9f, 0.1f));
+    struct Case {
+        const char* name;
+        float x;
+        Vector3 scale;
+    };
+    const std::vector<Case> cases{{"plain", -3, {2, 2, 2}}, {"mirrored", 0, {-2, 2, 2}}, {"mirrored twice", 3, {-2, -2, 2}}};
+    for (const Case& c : cases) AddShape(c.name, PrimitiveType::Cube, {c.x, 0, 0}, c.scale, Color(0.9f, 0.1f, 0.1f));
+    Frame(2);
+    for (const Case& c : cases) {
+        const Vector3 s = cam->WorldToScreenPoint({c.x, 0, -1});
+        const Pixel p = At(static_cast<int>(s.x), static_cast<int>(s.y));
+        EXPECT_TRUE(p.r > 120 && p.g < 60) << c.name;
+    }
+    const Vector3 empty = cam->WorldToScreenPoint({0, 3, 0});
+    EXPECT_TRUE(At(static_cast<int>(empty.x), static_cast<int>(empty.y)).Near(26, 51, 153)) << "the rooms' insides";
+}
+
+// See-through shapes are drawn after the opaque ones, farthest first, so a near one shows the
+// far one behind it whatever order they were made in.
+TEST_F(GlRendererTest, SeeThroughShapesBlendFarthestFirst) {
+    AddCamera({0, 0, -10}, Color(0, 0, 0));
+    AddShape("Near", PrimitiveType::Cube, {0, 0, 0}, {3, 3, 0.2f}, Color(1, 0, 0, 0.5f));
+    AddShape("Far", PrimitiveType::Cube, {0, 0, 3}, {3, 3, 0.2f}, Color(0, 0, 1, 0.5f));
+    AddShape("Wall", PrimitiveType::Cube, {0, 0, 6}, {30, 30, 0.2f}, Color(0, 1, 0));
+    Frame(2);
+    const Pixel p = At(width() / 2, height() / 2);
+    EXPECT_GT(p.r, 60) << "the near one";
+    EXPECT_GT(p.b, 20) << "the far one through it";
+    EXPECT_GT(p.g, 10) << "the opaque wall through both";
+}
+
 TEST_F(GlRendererTest, APropertyBlockColourOverridesTheSharedMaterial) {
     AddCamera({0, 0, -10}, kSky);
     auto* box = AddShape("Box", PrimitiveType::Cube, {0, 0, 0}, {3, 3, 3}, Color(0.9f, 0.1f, 0.1f));

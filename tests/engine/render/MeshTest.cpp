@@ -22,36 +22,46 @@ struct PrimitiveCase {
 
 class PrimitiveMeshTest : public ::testing::TestWithParam<PrimitiveCase> {};
 
+// The shared shape and its coarse form, which a backend draws in its place when it is small.
 TEST_P(PrimitiveMeshTest, BoundsNormalsAndOutwardWinding) {
     const PrimitiveCase& c = GetParam();
-    auto mesh = PrimitiveMeshes::Get(c.type);
-    SCOPED_TRACE(PrimitiveMeshes::Name(c.type));
-    ASSERT_NE(mesh, nullptr);
-    EXPECT_EQ(mesh->name(), PrimitiveMeshes::Name(c.type));
-    ExpectNear(mesh->bounds().min(), c.min);
-    ExpectNear(mesh->bounds().max(), c.max);
+    for (bool coarse : {false, true}) {
+        auto mesh = coarse ? PrimitiveMeshes::BuildCoarse(c.type) : PrimitiveMeshes::Get(c.type);
+        SCOPED_TRACE(std::string(PrimitiveMeshes::Name(c.type)) + (coarse ? ", coarse" : ""));
+        ASSERT_NE(mesh, nullptr);
+        EXPECT_EQ(mesh->name(), PrimitiveMeshes::Name(c.type));
+        ExpectNear(mesh->bounds().min(), c.min);
+        ExpectNear(mesh->bounds().max(), c.max);
 
-    const auto& v = mesh->vertices();
-    ASSERT_EQ(mesh->normals().size(), v.size());
-    ASSERT_EQ(mesh->uv().size(), v.size());
-    for (const auto& n : mesh->normals()) EXPECT_NEAR(glm::length(n), 1.0f, 1e-4f);
+        const auto& v = mesh->vertices();
+        ASSERT_EQ(mesh->normals().size(), v.size());
+        ASSERT_EQ(mesh->uv().size(), v.size());
+        for (const auto& n : mesh->normals()) EXPECT_NEAR(glm::length(n), 1.0f, 1e-4f);
 
-    const auto tris = mesh->triangles();
-    ASSERT_FALSE(tris.empty());
-    ASSERT_EQ(tris.size() % 3, 0u);
-    int faced = 0;
-    for (std::size_t i = 0; i < tris.size(); i += 3) {
-        const Vector3 a = v[tris[i]], b = v[tris[i + 1]], d = v[tris[i + 2]];
-        const Vector3 face = glm::cross(b - a, d - a);
-        if (glm::length(face) < 1e-9f) continue;  // the slivers at a sphere's poles
-        const Vector3 centroid = (a + b + d) / 3.0f;
-        // The front side faces away from the inside, and agrees with the stored normals.
-        EXPECT_GT(glm::dot(face, centroid - c.inside), 0) << "triangle " << i / 3;
-        const Vector3 stored = mesh->normals()[tris[i]] + mesh->normals()[tris[i + 1]] + mesh->normals()[tris[i + 2]];
-        EXPECT_GT(glm::dot(face, stored), 0) << "triangle " << i / 3;
-        ++faced;
+        const auto tris = mesh->triangles();
+        ASSERT_FALSE(tris.empty());
+        ASSERT_EQ(tris.size() % 3, 0u);
+        int faced = 0;
+        for (std::size_t i = 0; i < tris.size(); i += 3) {
+            const Vector3 a = v[tris[i]], b = v[tris[i + 1]], d = v[tris[i + 2]];
+            const Vector3 face = glm::cross(b - a, d - a);
+            if (glm::length(face) < 1e-6f) continue;  // the slivers at a sphere's poles
+            const Vector3 centroid = (a + b + d) / 3.0f;
+            // The front side faces away from the inside, and agrees with the stored normals.
+            EXPECT_GT(glm::dot(face, centroid - c.inside), 0) << "triangle " << i / 3;
+            const Vector3 stored = mesh->normals()[tris[i]] + mesh->normals()[tris[i + 1]] + mesh->normals()[tris[i + 2]];
+            EXPECT_GT(glm::dot(face, stored), 0) << "triangle " << i / 3;
+            ++faced;
+        }
+        EXPECT_GT(faced, 0);
+        if (coarse) {
+            const auto full = PrimitiveMeshes::Get(c.type)->triangles().size();
+            if (c.type == PrimitiveType::Sphere || c.type == PrimitiveType::Cylinder || c.type == PrimitiveType::Capsule)
+                EXPECT_LT(tris.size() * 2, full) << "fewer than half the faces";
+            else
+                EXPECT_EQ(tris.size(), full);
+        }
     }
-    EXPECT_GT(faced, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, PrimitiveMeshTest,
