@@ -149,5 +149,21 @@ TEST_F(PremiumZoneTest, TooLittleMoneyBuysNothing) {
     EXPECT_TRUE(window->IsPageDisplayed());
 }
 
+// A video whose reward arrives after the stage was bought for money buys nothing more.
+TEST_F(PremiumZoneTest, ALateVideoRewardDoesNotBuyTheFollowingStage) {
+    zone->Initialise(UpgradeType::PierWorkers_L1_D1_N1);
+    SetMoney(100);
+    Move(*player, {0, 0, 0.5f});
+    StepFrames(3);
+    ASSERT_TRUE(window->IsPageDisplayed());
+    AdsManager::ForceReward = true;
+    window->RewardedVideoButton();  // its answer waits in the main-thread queue
+    AdsManager::ForceReward = false;
+    window->PurchaseButton();
+    ASSERT_EQ(Crew().UpgradeLevel(), 1);
+    AdsManager::Update();
+    EXPECT_EQ(Crew().UpgradeLevel(), 1) << "the stage of 200 is still for sale";
+}
+
 }  // namespace
 }  // namespace Orvane::Kelporia::Testing

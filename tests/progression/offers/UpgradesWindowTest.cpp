@@ -87,5 +87,24 @@ TEST_F(UpgradesWindowTest, PanelsFadeInOneAfterAnotherWhenTheWindowOpens) {
     EXPECT_FLOAT_EQ(Panel(1).CanvasGroup()->alpha(), 1.0f);
 }
 
+TEST_F(UpgradesWindowTest, AVideoRewardBuysTheStageItWasAskedForOnly) {
+    AdsManager::ForceReward = true;
+    Panel(0).PurchaseAdButton();  // its answer waits in the main-thread queue
+    AdsManager::ForceReward = false;
+    EXPECT_EQ(AdsManager::RewardedVideoName, AnalyticsController::GetUpgradeEventName(UpgradeType::PlayerMoveSpeed));
+    SetMoney(100);
+    Panel(0).PurchaseButton();
+    ASSERT_EQ(Speed().UpgradeLevel(), 1);
+    AdsManager::Update();
+    EXPECT_EQ(Speed().UpgradeLevel(), 1) << "the stage of 300 is still for sale";
+
+    AdsManager::ForceReward = true;
+    Panel(0).PurchaseAdButton();
+    AdsManager::ForceReward = false;
+    AdsManager::Update();
+    EXPECT_EQ(Speed().UpgradeLevel(), 2);
+    EXPECT_EQ(Money(), 0) << "a video costs no money";
+}
+
 }  // namespace
 }  // namespace Orvane::Kelporia::Testing
