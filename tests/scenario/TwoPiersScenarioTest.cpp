@@ -15,6 +15,9 @@
 #include "characters/market/StallBehavior.h"
 #include "characters/workers/WorkerBehavior.h"
 #include "characters/workers/WorkersManager.h"
+#include "port/zones/UpgradePurchaseZoneBehavior.h"
+#include "progression/experience/ExperienceController.h"
+#include "resources/converters/ConverterBehavior.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "framework/currencies/CurrenciesController.h"
@@ -224,6 +227,55 @@ TEST_F(TwoPiersScenarioTest, ThirtyMinutesMoveMoneyFromShipsToStallsToStacksToZo
               << ", upgrade levels " << levelsBefore << " -> " << UpgradeLevels() << ", worst customer " << worstCustomer
               << " s, worst worker " << worstWorker << " s, most unstored " << worstUnstored << " (" << unstoredSeries << " ), goal " << player.Goal()
               << "\n";
+}
+
+// The level that opens the market's cutting table: the table stands in its place, the dock's
+// fish are cut into cans, and once the traders are hired they stock the fish-can stall, whose
+// customers pay for cans.
+TEST_F(TwoPiersScenarioTest, AtItsLevelTheCuttingTableCutsTheDocksFishAndHiredTradersStockTheCanStall) {
+    UseSave(TwoPiersSaveFolder());
+    ASSERT_TRUE(StartGame()) << Errors();
+    auto* pier = dynamic_cast<MarketPierBehavior*>(Pier(1));
+    ASSERT_NE(pier, nullptr);
+    MarketPlaceBehavior* market = pier->Marketplace();
+    ASSERT_NE(market, nullptr);
+    StepSeconds(5, kFrame);
+    ASSERT_FALSE(market->IsConverterUnlocked);
+    ExperienceController::SetLevelDev(5);
+    ASSERT_TRUE(StepUntil([&] { return market->IsConverterUnlocked && market->Converter.get(); }, 10, kFrame)) << Errors();
+    const ConverterBehavior* table = market->Converter.get();
+    EXPECT_LT(glm::distance(table->transform().position(), market->ConverterPosition()), 0.01f);
+    ASSERT_GE(market->stalls.size(), 2u);
+    StallBehavior* cans = market->stalls[1].Stall.get();
+    ASSERT_NE(cans, nullptr);
+    EXPECT_EQ(cans->RequiredResource(), ResourceType::Fish_2_Dead);
+
+    int cut = 0, lastOut = 0;
+    const auto watch = [&] {
+        const int out = market->Converter ? market->Converter->OutStorageCount() : 0;
+        if (out > lastOut) cut += out - lastOut;
+        lastOut = out;
+    };
+    for (double t = 0; t < 180 && cut == 0; t += kFrame) {
+        Step(kFrame);
+        watch();
+    }
+    EXPECT_GT(cut, 0) << "the table cut nothing";
+
+    UpgradePurchaseZoneBehavior* traders = market->MarketWorkersUpgradePoint();
+    ASSERT_NE(traders, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return traders->IsBuyingPointActivated(); }, 10, kFrame));
+    traders->Spend(traders->AmountLeft());
+    int stocked = 0, lastCans = cans->StorageCount();
+    for (double t = 0; t < 300 && stocked == 0; t += kFrame) {
+        Step(kFrame);
+        if (StallBehavior* stall = market->stalls[1].Stall.get()) {
+            if (stall->StorageCount() > lastCans) stocked += stall->StorageCount() - lastCans;
+            lastCans = stall->StorageCount();
+        }
+    }
+    EXPECT_GT(stocked, 0) << "the traders brought no cans to the stall";
+    EXPECT_EQ(Errors(), "");
 }
 
 }  // namespace
