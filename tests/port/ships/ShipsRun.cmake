@@ -7,6 +7,11 @@
 #   10, so the ship came back refilled again and again;
 # - nothing was logged as an error.
 # Called by CTest with KELPORIA, PROBE, SAVE and DATA_DIR.
+#
+# The game drops a save of another build identifier and moves an unreadable one aside: when the
+# build identifier or a saved record's members change, rewrite the fixture with the game:
+#   KELP_WRITE_FIRST_PIER_SAVE=1 build/dev/tests/port_ships_tests --gtest_filter='*WritesTheFirstPierSave*'
+set(rewrite "If the save format or the build identifier changed, rewrite the fixture: KELP_WRITE_FIRST_PIER_SAVE=1 port_ships_tests --gtest_filter='*WritesTheFirstPierSave*'")
 file(REMOVE_RECURSE "${DATA_DIR}")
 file(MAKE_DIRECTORY "${DATA_DIR}")
 if(NOT EXISTS "${SAVE}")
@@ -45,7 +50,7 @@ foreach(run first second)
   endif()
   string(REGEX MATCH "(^|\n)(error|fatal)[^\n]*" problem "${log}")
   if(problem)
-    message(FATAL_ERROR "The ${run} run logged a problem: ${problem}\n${log}")
+    message(FATAL_ERROR "The ${run} run logged a problem: ${problem}\n${rewrite}\n${log}")
   endif()
   if(NOT EXISTS "${DATA_DIR}/save")
     message(FATAL_ERROR "No save file in ${DATA_DIR} after the ${run} run:\n${log}")
@@ -55,7 +60,7 @@ foreach(run first second)
   math(EXPR earned "${money} - ${before}")
   message(STATUS "The ${run} run: the first dock's money stack ${before} -> ${money} (+${earned}), crew level ${crew_level}")
   if(NOT crew_level GREATER_EQUAL 1)
-    message(FATAL_ERROR "After the ${run} run the crew is no longer hired (level ${crew_level})\n${log}")
+    message(FATAL_ERROR "After the ${run} run the crew is no longer hired (level ${crew_level}). ${rewrite}\n${log}")
   endif()
   if(earned LESS 200)
     message(FATAL_ERROR "The ${run} run delivered too little: the first dock's money stack grew by ${earned} (< 200), "
