@@ -70,7 +70,7 @@ TEST_F(LevelScreenshot, TheLoadingScreenCoversTheWindowAtTheStart) {
 }
 
 // Twenty seconds in, Level_1 is shown: a picture of the window's size, not one flat colour, in
-// which the sea, the quay's stone and the jetties' planks show.
+// which the sea, the quay's stone, the jetties' planks, the purchase zones and the player show.
 TEST_F(LevelScreenshot, TheGameWritesAPictureOfTheLevel) {
     RunGame(20);
     EXPECT_NE(runLog.find("Window opened"), std::string::npos) << runLog;
@@ -84,6 +84,11 @@ TEST_F(LevelScreenshot, TheGameWritesAPictureOfTheLevel) {
     EXPECT_GT(Share([](int r, int g, int b) { return r > 150 && g > 140 && b > 120 && r - b > 20 && r - b < 60; }), 0.02)
         << "the quay";
     EXPECT_GT(Share([](int r, int g, int b) { return r > 80 && r - b > 45 && g > b; }), 0.01) << "the jetties";
+    // The camera follows the player at the first dock, between its purchase zones.
+    EXPECT_GT(Share([](int r, int g, int b) { return r > 180 && g > 140 && g < 215 && b < 110; }), 0.001)
+        << "the purchase zones' yellow";
+    EXPECT_GT(Share([](int r, int g, int b) { return r < 40 && g < 70 && b > 50 && b > g + 20; }), 0.0005)
+        << "the player's shirt";
 }
 
 }  // namespace
