@@ -40,6 +40,9 @@ void PurchaseZoneBehavior::Awake() {
 }
 
 void PurchaseZoneBehavior::Update() {
+    // Counted in when the zone appeared because he stood near it, though outside its trigger, the
+    // player hears no trigger exit: once he stands clear of the trigger, his next entry counts.
+    if (isPlayerInPurchaseZone && !IsPlayerInTrigger()) isPlayerInPurchaseZone = false;
     if (ShouldSuggestMoneyRV()) SuggestMoneyRV();
 }
 
@@ -205,6 +208,16 @@ void PurchaseZoneBehavior::Hide(bool instantly) {
 void PurchaseZoneBehavior::OnHideAnimEnded() {
     gameObject().SetActive(false);
     SetTriggerEnabled(false);
+}
+
+bool PurchaseZoneBehavior::IsPlayerInTrigger() const {
+    const Engine::BoxCollider* box = trigger.get();
+    if (!box) return false;
+    const Engine::Vector3 center = transform().position() + box->center();
+    const std::uint32_t mask = PhysicsHelper::EveryLayerExcept(PhysicsHelper::LAYER_BUYINGPOINT());
+    for (const Engine::Collider* c : gameObject().world().physics().OverlapBox(center, glm::abs(box->size()) * 0.5f, mask, true))
+        if (c->gameObject().GetComponentInParent<PlayerBehavior>()) return true;
+    return false;
 }
 
 bool PurchaseZoneBehavior::IsPlayerInZone() const {

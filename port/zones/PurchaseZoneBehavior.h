@@ -66,6 +66,8 @@ public:
     virtual void OnHideAnimEnded();
 
     // An overlap test around the trigger (twice its size) for a collider tagged "Player".
+    // The player's collider overlaps the trigger itself.
+    bool IsPlayerInTrigger() const;
     bool IsPlayerInZone() const;
 
     // Places a money can beside the zone (the checks of Update decide when).

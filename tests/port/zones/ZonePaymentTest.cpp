@@ -65,6 +65,19 @@ TEST_F(ZonePaymentTest, APriceIsPaidInSlicesOfAFiftiethOnceThePlayerStoodStillHa
     }
 }
 
+// Beside the zone when it appears, outside its trigger but within the box twice its size that
+// counts him in, the player hears no trigger exit: his walk into the zone must still count.
+TEST_F(ZonePaymentTest, APlayerBesideTheZoneWhenItAppearsPaysOnceHeWalksIn) {
+    PlayerBehavior& player = MakePlayer({2.2f, 0, 0});
+    SetMoney(500);
+    UpgradePurchaseZoneBehavior& zone = StartZone({0, 120});
+    ASSERT_TRUE(zone.IsPlayerInPurchaseZoneFlag()) << "counted in when the zone appeared";
+    StepSeconds(0.5);
+    Move(player, {0, 0, 0});
+    EXPECT_TRUE(StepUntil([&] { return Crew().UpgradeLevel() == 1; }, 5.0));
+    EXPECT_EQ(Money(), 380);
+}
+
 TEST_F(ZonePaymentTest, TheLastSliceIsCutToTheBalanceAndAnEmptyBalanceStopsTheSpendingState) {
     UpgradePurchaseZoneBehavior& zone = StartZone({0, 120});
     PlayerBehavior& player = MakePlayer({0, 0, 0});
