@@ -50,6 +50,9 @@ public:
     void SetForward(const Vector3& f) { SetRotation(Math::LookRotation(f)); }
 
     const Matrix4& localToWorldMatrix() const;
+    // Grows each time the world values are computed anew; read after a world read, two equal
+    // values mean the placement has not changed in between.
+    std::uint32_t worldVersion() const { return worldVersion_; }
     Matrix4 worldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& p) const;
     Vector3 InverseTransformPoint(const Vector3& p) const;

@@ -274,6 +274,11 @@ void World::Destroy(Component* c) {
 }
 
 void World::FlushDestroyed() {
+    struct Flushing {
+        int& depth;
+        explicit Flushing(int& d) : depth(d) { ++depth; }
+        ~Flushing() { --depth; }
+    } flushing{flushing_};
     // Destroy hooks may destroy more; keep going until nothing is queued.
     for (int guard = 0; guard < 64 && (!destroyQueue_.empty() || !destroyComponentQueue_.empty()); ++guard) {
         auto comps = std::move(destroyComponentQueue_);

@@ -74,6 +74,11 @@ public:
     void Destroy(Component* c);
     // Runs the deferred destruction now (the frame loop calls it in step 9).
     void FlushDestroyed();
+    // Whether some object or component may be waiting to be destroyed: one is queued, or the
+    // queue is being worked through. False means nothing is marked for destruction.
+    bool destroysPending() const {
+        return flushing_ > 0 || !destroyQueue_.empty() || !destroyComponentQueue_.empty();
+    }
 
     // Suspends creation and enable hooks while a scene or template is being built, so that
     // every field is set before any hook runs; ActivateBuilt then runs them in order.
@@ -202,6 +207,7 @@ private:
 
     std::vector<Handle<GameObject>> destroyQueue_;
     std::vector<Handle<Component>> destroyComponentQueue_;
+    int flushing_ = 0;
 
     std::vector<std::shared_ptr<RoutineState>> routines_;
 

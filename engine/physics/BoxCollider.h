@@ -19,6 +19,14 @@ public:
 
 private:
     Vector3 size_{1.0f};
+    struct CachedShape {
+        bool valid = false;
+        std::uint32_t worldVersion = 0;
+        Vector3 center{0.0f};
+        Vector3 size{0.0f};
+        WorldShape shape;
+    };
+    mutable CachedShape cached_;
 };
 
 }  // namespace Engine

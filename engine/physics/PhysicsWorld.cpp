@@ -27,7 +27,7 @@ bool Doomed(const Collider& c) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(World& /*world*/) {}
+PhysicsWorld::PhysicsWorld(World& world) : world_(world) {}
 
 bool PhysicsWorld::ConfigureFromData(World& world, std::string& error) {
     const std::string path = AssetDatabase::Of(world).PathOf(AssetKind::Data, "PhysicsSettings");
@@ -68,6 +68,8 @@ void PhysicsWorld::Unregister(Collider& c) {
 // A collider (or its object) queued for destruction leaves physics now, without an exit, so
 // the fixed steps left in this frame neither enter nor exit with it.
 void PhysicsWorld::ForgetDestroyed() {
+    // Nothing marked: no need to climb every collider's parents each step.
+    if (!world_.destroysPending()) return;
     for (std::size_t i = colliders_.size(); i-- > 0;) {
         Collider* c = colliders_[i];
         if (Doomed(*c)) Unregister(*c);

@@ -75,6 +75,7 @@ private:
     void Dispatch(const Event& e, bool enter);
     void Deliver(const Event& e, Collider& self, Collider& other, bool enter);
 
+    World& world_;
     PhysicsSettings settings_;
     std::vector<Collider*> colliders_;  // registered, in no particular order
     std::vector<Contact> contacts_;     // sorted by key

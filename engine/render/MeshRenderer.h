@@ -20,6 +20,14 @@ public:
 private:
     // The filter found last; looked up again once it is gone (the visibility pass asks often).
     mutable Handle<MeshFilter> filter_;
+    struct CachedBounds {
+        bool valid = false;
+        const Mesh* mesh = nullptr;
+        std::uint32_t worldVersion = 0;
+        Bounds local;
+        Bounds world;
+    };
+    mutable CachedBounds cached_;
 };
 
 }  // namespace Engine

@@ -117,10 +117,25 @@ void RectTransform::Place(const Rect& pr) const {
 
 void RectTransform::RefreshChildren() const {
     const Rect r = rect();
+    // Children measure against their parent object's first rect transform, which is this one
+    // but for an object that carries two.
+    const RectTransform* first = Find(gameObject());
+    const Rect measured = first && first != this ? first->rect() : r;
     for (Transform* child : transform().children()) {
         if (auto* c = Find(child->gameObject())) {
             c->SyncAgainst(r);
-            c->RefreshChildren();
+            c->RefreshChildrenWithin(c->RectFor(measured));
+        }
+    }
+}
+
+// Each rectangle of the walk comes from its parent's, instead of from a climb to the root at
+// every element, which made a deep canvas cost its depth again at each node every frame.
+void RectTransform::RefreshChildrenWithin(const Rect& own) const {
+    for (Transform* child : transform().children()) {
+        if (auto* c = Find(child->gameObject())) {
+            c->SyncAgainst(own);
+            c->RefreshChildrenWithin(c->RectFor(own));
         }
     }
 }

@@ -89,6 +89,7 @@ private:
     Rect RectFor(const Rect& parentRect) const;
     void Sync() const;
     void SyncAgainst(const Rect& parentRect) const;
+    void RefreshChildrenWithin(const Rect& ownRect) const;
     void Adopt(const Rect& parentRect) const;
     void Place(const Rect& parentRect) const;
 

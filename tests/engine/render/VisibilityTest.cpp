@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMeshes.h"
@@ -120,6 +121,34 @@ TEST_F(VisibilityTest, FollowsTheCameraAndTheObjectsScale) {
     cube->transform().SetLocalScale(Vector3{50.0f});
     Step();
     EXPECT_TRUE(cube->isVisible());
+}
+
+TEST_F(VisibilityTest, FollowsAMovingParentAndAMeshChangedInPlace) {
+    // The renderer's own transform is never written: only its parent moves, or its mesh's
+    // vertices are replaced, and each change shows in the next frame's visibility.
+    GameObject* boat = Create("Boat");
+    cube->transform().SetParent(&boat->transform(), false);
+    cube->transform().SetLocalPosition({0, 0, 10});
+    const Vector3 parentPlaces[] = {{0, 0, 0}, {-40, 0, 0}, {0, 0, 0}, {0, 50, 0}};
+    const bool seen[] = {true, false, true, false};
+    for (int i = 0; i < 4; ++i) {
+        boat->transform().SetPosition(parentPlaces[i]);
+        Step();
+        EXPECT_EQ(cube->isVisible(), seen[i]) << "parent at step " << i;
+    }
+    boat->transform().SetPosition({0, 0, 0});
+    auto mesh = std::make_shared<Mesh>("Drifting");
+    cube->GetComponent<MeshFilter>()->SetSharedMesh(mesh);
+    const float offsets[] = {-40.0f, 0.0f, 40.0f};
+    const bool meshSeen[] = {false, true, false};
+    for (int i = 0; i < 3; ++i) {
+        const Vector3 v[] = {{offsets[i] - 1, -1, -1}, {offsets[i] + 1, 1, 1}, {offsets[i], 1, -1}};
+        mesh->SetVertices(v);
+        const int tri[] = {0, 1, 2};
+        mesh->SetTriangles(tri);
+        Step();
+        EXPECT_EQ(cube->isVisible(), meshSeen[i]) << "mesh shifted by " << offsets[i];
+    }
 }
 
 TEST_F(VisibilityTest, RenderersWithNothingToDrawAreNeverVisible) {

@@ -114,6 +114,27 @@ TEST_F(UiTest, ChildrenFollowTheirParentsRectangle) {
     ExpectNear(corner.anchoredPosition(), {-5, -5}, "anchored position kept");
 }
 
+TEST_F(UiTest, DeepChainFollowsAScreenResizeWithinTheFrame) {
+    // Five stretched levels, each 10 units inside its parent, and a dot at the deepest one's
+    // upper-right corner: the frame's walk, not a read, has to place every level.
+    Canvas& canvas = MakeCanvas();
+    Transform* parent = &canvas.transform();
+    constexpr int kLevels = 5;
+    for (int i = 0; i < kLevels; ++i) {
+        RectTransform& level = MakeRect("Level " + std::to_string(i), *parent, {-20, -20});
+        level.SetAnchors({0, 0}, {1, 1});
+        parent = &level.transform();
+    }
+    Transform& dot = MakeRect("Dot", *parent, {4, 4}, {0, 0}, {1, 1}).transform();
+    struct Size { int width, height; };
+    for (const Size screen : {Size{1080, 1920}, Size{1440, 1920}, Size{720, 1280}}) {
+        Engine::Screen::SetResolution(screen.width, screen.height);
+        Step();
+        const Vector2 expected{screen.width - 10.0f * kLevels, screen.height - 10.0f * kLevels};
+        ExpectNear(Vector2(dot.position()), expected, ("dot on " + std::to_string(screen.width)).c_str());
+    }
+}
+
 TEST_F(UiTest, MovingTheTransformMovesTheAnchoredPosition) {
     Canvas& canvas = MakeCanvas();
     RectTransform& panel = MakeRect("Panel", canvas.transform(), {400, 400});
