@@ -33,6 +33,28 @@ TEST_F(PhysicsTest, EnterWhenOverlapBeginsAndExitWhenMovementEndsIt) {
     EXPECT_EQ(physics().contactCount(), 0u);
 }
 
+TEST_F(PhysicsTest, ABoxCarriedByItsParentOrShiftedOnItsObjectMeetsWhereItIsNow) {
+    // The mover's own transform is never written: its parent carries it, then its centre moves.
+    Zone("Zone", {0, 0, 0}, {2, 2, 2});
+    GameObject* cart = Create("Cart");
+    cart->transform().SetPosition({5, 0, 0});
+    BoxCollider* mover = Box("Mover", {5, 0, 0}, Vector3{1.0f}, false, &cart->transform());
+    Fixed();
+    EXPECT_THAT(Take(), IsEmpty());
+    cart->transform().SetPosition({1.4f, 0, 0});
+    Fixed();
+    EXPECT_THAT(Take(), ElementsAre("Zone+Mover", "Mover+Zone")) << "carried in";
+    cart->transform().SetLocalScale(Vector3{0.5f});
+    Fixed();
+    EXPECT_THAT(Take(), ElementsAre("Zone-Mover", "Mover-Zone")) << "shrunk by its parent's scale";
+    cart->transform().SetLocalScale(Vector3{1.0f});
+    Fixed();
+    EXPECT_THAT(Take(), ElementsAre("Zone+Mover", "Mover+Zone")) << "grown back";
+    mover->SetCenter({2, 0, 0});
+    Fixed();
+    EXPECT_THAT(Take(), ElementsAre("Zone-Mover", "Mover-Zone")) << "centre moved out";
+}
+
 TEST_F(PhysicsTest, ContactsComeOnlyFromFixedSteps) {
     Zone("Zone", {0, 0, 0});
     Box("Mover", {0.2f, 0, 0});
