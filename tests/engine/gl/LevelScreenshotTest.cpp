@@ -70,7 +70,7 @@ TEST_F(LevelScreenshot, TheLoadingScreenCoversTheWindowAtTheStart) {
 }
 
 // Twenty seconds in, Level_1 is shown: a picture of the window's size, not one flat colour, in
-// which the sea, the quay's stone, the jetties' planks, the purchase zones and the player show.
+// which the sea, the quay's stone, the jetties' planks, the purchase zones, the player and the money counter show.
 TEST_F(LevelScreenshot, TheGameWritesAPictureOfTheLevel) {
     RunGame(20);
     EXPECT_NE(runLog.find("Window opened"), std::string::npos) << runLog;
@@ -89,6 +89,14 @@ TEST_F(LevelScreenshot, TheGameWritesAPictureOfTheLevel) {
         << "the purchase zones' yellow";
     EXPECT_GT(Share([](int r, int g, int b) { return r < 40 && g < 70 && b > 50 && b > g + 20; }), 0.0005)
         << "the player's shirt";
+    // The money counter's bill icon, at the top left of the in-game page.
+    long icon = 0;
+    for (int y = 0; y < h / 8; ++y)
+        for (int x = 0; x < w / 2; ++x) {
+            const unsigned char* p = &rgb[(static_cast<std::size_t>(y) * w + x) * 3];
+            if (std::abs(p[0] - 0x4C) < 8 && std::abs(p[1] - 0xAF) < 8 && std::abs(p[2] - 0x50) < 8) ++icon;
+        }
+    EXPECT_GT(icon, 500) << "the money counter";
 }
 
 }  // namespace
