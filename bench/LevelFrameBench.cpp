@@ -26,6 +26,7 @@
 #include "port/zones/DistanceToggle.h"
 #include "progression/tutorials/TutorialController.h"
 #include "tests/scenario/ScriptedPlayer.h"
+#include "tests/support/game/GameWorld.h"
 
 using namespace Engine;
 using namespace Orvane;
@@ -50,24 +51,10 @@ struct TwoPiersGame {
             return;
         }
         DataFolder::SetOverride(dataFolder);
-        RegisterEngineComponents(ComponentRegistry::Instance());
-        RegisterGameModules(ComponentRegistry::Instance());
-        if (std::string reason; !PhysicsWorld::ConfigureFromData(world, reason)) {
+        if (std::string reason; !Orvane::Kelporia::Testing::PrepareGameWorld(world, reason)) {
             problem = reason;
             return;
         }
-        SaveController::Reset();
-        LevelController::Reset();
-        AnalyticsController::Reset();
-        Splitrun::Reset();
-        UpgradesController::Reset();
-        TutorialController::Reset();
-        DistanceToggle::Reset();
-        Tween::CreateHost();
-        PublisherSettings settings;
-        settings.readyDelay = 0;
-        settings.reportThread = ReportThread::Main;
-        PublisherService::Of(world).Configure(settings);
         auto operation = world.scenes().LoadSceneAsync("Game", LoadSceneMode::Additive);
         for (int i = 0; i < 200 && !LevelController::IsLevelLoaded(); ++i) {
             FrameLoop::Step(world, kFrame);

@@ -46,6 +46,7 @@ function(kelp_link_game target)
     return()
   endif()
   get_property(all_libs GLOBAL PROPERTY KELP_LIBS)
-  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/apps/kelporia/GameModules.cpp ${ARGN})
+  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/apps/kelporia/GameModules.cpp
+                                   ${PROJECT_SOURCE_DIR}/tests/support/game/GameWorld.cpp ${ARGN})
   target_link_libraries(${target} PRIVATE ${all_libs})
 endfunction()

@@ -15,6 +15,7 @@
 #include "port/upgrades/UpgradesController.h"
 #include "port/zones/DistanceToggle.h"
 #include "progression/tutorials/TutorialController.h"
+#include "tests/support/game/GameWorld.h"
 
 namespace Orvane::Kelporia::Testing {
 
@@ -25,20 +26,7 @@ const std::filesystem::path kRepository = std::filesystem::path(KELP_TEST_DIR) /
 std::filesystem::path TwoPiersSaveFolder() { return kRepository / "tests" / "fixtures" / "two-piers"; }
 
 GameTest::GameTest() {
-    RegisterGameModules(Engine::ComponentRegistry::Instance());
-    if (std::string error; !Engine::PhysicsWorld::ConfigureFromData(*world, error)) ADD_FAILURE() << error;
-    SaveController::Reset();
-    LevelController::Reset();
-    AnalyticsController::Reset();
-    Splitrun::Reset();
-    UpgradesController::Reset();
-    TutorialController::Reset();
-    DistanceToggle::Reset();
-    Tween::CreateHost();
-    Engine::PublisherSettings settings;
-    settings.readyDelay = 0;
-    settings.reportThread = Engine::ReportThread::Main;
-    Engine::PublisherService::Of(*world).Configure(settings);
+    if (std::string error; !PrepareGameWorld(*world, error)) ADD_FAILURE() << error;
 }
 
 GameTest::~GameTest() {

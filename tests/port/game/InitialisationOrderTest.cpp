@@ -30,6 +30,7 @@
 #include "progression/ui/FloatingTextController.h"
 #include "tests/engine/persistence/TempFolder.h"
 #include "tests/support/SceneFixture.h"
+#include "tests/support/game/GameWorld.h"
 
 namespace Orvane::Kelporia::Testing {
 namespace {
@@ -39,21 +40,8 @@ namespace {
 class MainSceneTest : public Engine::Testing::SceneTest {
 protected:
     MainSceneTest() {
-        RegisterGameModules(Engine::ComponentRegistry::Instance());
-        // The game's layers, as the application sets them before any scene is read.
-        if (std::string error; !Engine::PhysicsWorld::ConfigureFromData(*world, error)) ADD_FAILURE() << error;
-        SaveController::Reset();
-        LevelController::Reset();
-        AnalyticsController::Reset();
-        Splitrun::Reset();
-        UpgradesController::Reset();
-        TutorialController::Reset();
-        Tween::CreateHost();
         // Not ready while the scene is created: the A/B object waits and gameplay starts later.
-        Engine::PublisherSettings settings;
-        settings.readyDelay = 1;
-        settings.reportThread = Engine::ReportThread::Main;
-        Engine::PublisherService::Of(*world).Configure(settings);
+        if (std::string error; !PrepareGameWorld(*world, error, 1)) ADD_FAILURE() << error;
     }
     ~MainSceneTest() override {
         LevelController::Reset();

@@ -61,6 +61,7 @@
 #include "resources/zones/ResourcePileExtractorBehavior.h"
 #include "tests/engine/persistence/TempFolder.h"
 #include "tests/support/SceneFixture.h"
+#include "tests/support/game/GameWorld.h"
 
 namespace Orvane::Kelporia::Testing {
 namespace {
@@ -75,20 +76,8 @@ protected:
     static constexpr double kDt = 0.02;
 
     FirstPierGameTest() {
-        RegisterGameModules(Engine::ComponentRegistry::Instance());
-        if (std::string error; !Engine::PhysicsWorld::ConfigureFromData(*world, error)) ADD_FAILURE() << error;
-        SaveController::Reset();
-        LevelController::Reset();
-        AnalyticsController::Reset();
-        Splitrun::Reset();
-        UpgradesController::Reset();
-        TutorialController::Reset();
-        DistanceToggle::Reset();
-        PlayerBehavior::IsPurchasePaused = false;
-        Tween::CreateHost();
-        Engine::PublisherSettings settings;
-        settings.reportThread = Engine::ReportThread::Main;
-        Engine::PublisherService::Of(*world).Configure(settings);
+        // Ready half a second in, as the publisher's service is by default.
+        if (std::string error; !PrepareGameWorld(*world, error, Engine::PublisherSettings{}.readyDelay)) ADD_FAILURE() << error;
         Engine::Screen::SetResolution(1080, 1920);
     }
     ~FirstPierGameTest() override {

@@ -32,6 +32,7 @@
 #include "progression/ui/UIRewardWindow.h"
 #include "tests/engine/persistence/TempFolder.h"
 #include "tests/support/SceneFixture.h"
+#include "tests/support/game/GameWorld.h"
 
 namespace Orvane::Kelporia::Testing {
 namespace {
@@ -43,21 +44,7 @@ const std::string kMainScene = std::string(KELP_TEST_DIR) + "/../../../../assets
 class ShipChoiceGameTest : public Engine::Testing::SceneTest {
 protected:
     ShipChoiceGameTest() {
-        RegisterGameModules(Engine::ComponentRegistry::Instance());
-        if (std::string error; !Engine::PhysicsWorld::ConfigureFromData(*world, error)) ADD_FAILURE() << error;
-        SaveController::Reset();
-        LevelController::Reset();
-        AnalyticsController::Reset();
-        Splitrun::Reset();
-        UpgradesController::Reset();
-        TutorialController::Reset();
-        ShipUpgradeManager::Reset();
-        DistanceToggle::Reset();
-        Tween::CreateHost();
-        Engine::PublisherSettings settings;
-        settings.readyDelay = 0;
-        settings.reportThread = Engine::ReportThread::Main;
-        Engine::PublisherService::Of(*world).Configure(settings);
+        if (std::string error; !PrepareGameWorld(*world, error)) ADD_FAILURE() << error;
     }
     ~ShipChoiceGameTest() override {
         ShipUpgradeManager::Reset();

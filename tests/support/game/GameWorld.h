@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+namespace Engine {
+class World;
+}
+
+namespace Orvane::Kelporia::Testing {
+
+// Readies a world to load the real main scene in this process, as the application readies its
+// own: every class of the game and its physics layers; then the game's static services are reset
+// from any earlier run in the process, a tween host is made, and the publisher's service reports
+// on the main thread, ready `readyDelay` real seconds in. False, with the reason, when the
+// layers' data cannot be read.
+bool PrepareGameWorld(Engine::World& world, std::string& error, double readyDelay = 0);
+
+}  // namespace Orvane::Kelporia::Testing
