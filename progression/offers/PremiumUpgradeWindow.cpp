@@ -14,6 +14,7 @@
 #include "integration/analytics/AnalyticsController.h"
 #include "port/upgrades/BaseUpgrade.h"
 #include "progression/offers/RewardedVideoPurchaseZoneBehaviour.h"
+#include "progression/ui/WindowSlide.h"
 
 namespace Orvane::Kelporia {
 
@@ -47,31 +48,15 @@ void PremiumUpgradeWindow::SetUpgrade(RewardedVideoPurchaseZoneBehaviour* zone, 
 void PremiumUpgradeWindow::Show() {
     UIController::SetGameUIInputState(false);
     FloatingJoystick::HideAndReset();
-    if (Engine::Image* fade = fadeImage.get()) {
-        Engine::Color c = fade->color();
-        c.a = 0.0f;
-        fade->SetColor(c);
-        TweenExtensions::DOFade(*fade, FADE_ALPHA, ANIMATION_TIME);
-    }
-    if (Engine::RectTransform* panel = panelRectTransform.get()) {
-        panel->SetAnchoredPosition(HIDE_POSITION);
-        TweenExtensions::DOAnchoredPosition(*panel, DEFAULT_POSITION, ANIMATION_TIME)->SetEasing(Ease::Type::CircOut);
-    }
+    SlideWindowIn(fadeImage.get(), FADE_ALPHA, panelRectTransform.get(), HIDE_POSITION, DEFAULT_POSITION, ANIMATION_TIME);
 }
 
 void PremiumUpgradeWindow::Hide() {
-    if (Engine::Image* fade = fadeImage.get()) TweenExtensions::DOFade(*fade, 0.0f, ANIMATION_TIME);
     Engine::Handle<PremiumUpgradeWindow> self(this);
-    auto finish = [self] {
+    SlideWindowOut(fadeImage.get(), panelRectTransform.get(), HIDE_POSITION, ANIMATION_TIME, [self] {
         // Opened again while on its way out: the new offer stays.
         if (PremiumUpgradeWindow* window = self.get(); window && !window->IsPageDisplayed()) window->DisableCanvas();
-    };
-    if (Engine::RectTransform* panel = panelRectTransform.get())
-        TweenExtensions::DOAnchoredPosition(*panel, HIDE_POSITION, ANIMATION_TIME)
-            ->SetEasing(Ease::Type::CircIn)
-            ->OnComplete(finish);
-    else
-        finish();
+    });
 }
 
 void PremiumUpgradeWindow::CloseButton() { UIController::HidePage<PremiumUpgradeWindow>(); }

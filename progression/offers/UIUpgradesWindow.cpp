@@ -11,6 +11,7 @@
 #include "port/upgrades/BaseUpgrade.h"
 #include "port/upgrades/UpgradesController.h"
 #include "progression/offers/UpgradeUIPanel.h"
+#include "progression/ui/WindowSlide.h"
 
 namespace Orvane::Kelporia {
 
@@ -59,29 +60,15 @@ void UIUpgradesWindow::UpdateIndicatorIcon() {
 void UIUpgradesWindow::Show() {
     UIController::SetGameUIInputState(false);
     FloatingJoystick::HideAndReset();
-    if (Engine::Image* fade = fadeImage.get()) {
-        Engine::Color c = fade->color();
-        c.a = 0.0f;
-        fade->SetColor(c);
-        TweenExtensions::DOFade(*fade, FADE_ALPHA, ANIMATION_TIME);
-    }
-    if (Engine::RectTransform* panel = panelRectTransform.get()) {
-        panel->SetAnchoredPosition(HIDE_POSITION);
-        TweenExtensions::DOAnchoredPosition(*panel, DEFAULT_POSITION, ANIMATION_TIME)->SetEasing(Ease::Type::CircOut);
-    }
+    SlideWindowIn(fadeImage.get(), FADE_ALPHA, panelRectTransform.get(), HIDE_POSITION, DEFAULT_POSITION, ANIMATION_TIME);
     Redraw(true);
 }
 
 void UIUpgradesWindow::Hide() {
-    if (Engine::Image* fade = fadeImage.get()) TweenExtensions::DOFade(*fade, 0.0f, ANIMATION_TIME);
     Engine::Handle<UIUpgradesWindow> self(this);
-    auto finish = [self] {
+    SlideWindowOut(fadeImage.get(), panelRectTransform.get(), HIDE_POSITION, ANIMATION_TIME, [self] {
         if (UIUpgradesWindow* w = self.get(); w && !w->IsPageDisplayed()) w->DisableCanvas();
-    };
-    if (Engine::RectTransform* panel = panelRectTransform.get())
-        TweenExtensions::DOAnchoredPosition(*panel, HIDE_POSITION, ANIMATION_TIME)->SetEasing(Ease::Type::CircIn)->OnComplete(finish);
-    else
-        finish();
+    });
 }
 
 void UIUpgradesWindow::Redraw(bool animation) {

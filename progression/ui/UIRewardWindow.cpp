@@ -11,6 +11,7 @@
 #include "framework/tween/TweenExtensions.h"
 #include "framework/ui/UIController.h"
 #include "integration/ads/AdsManager.h"
+#include "progression/ui/WindowSlide.h"
 
 namespace Orvane::Kelporia {
 
@@ -100,24 +101,14 @@ void UIRewardWindow::Show() {
     hideCase.reset();
     UIController::SetGameUIInputState(false);
     FloatingJoystick::HideAndReset();
-    if (Engine::Image* fade = fadeImage.get()) {
-        Engine::Color c = fade->color();
-        c.a = 0.0f;
-        fade->SetColor(c);
-        if (fadeCase) fadeCase->Kill();
-        fadeCase = TweenExtensions::DOFade(*fade, FADE_ALPHA, ANIMATION_TIME);
-    }
-    if (Engine::RectTransform* panel = panelRectTransform.get()) {
-        panel->SetAnchoredPosition(HIDE_POSITION);
-        TweenExtensions::DOAnchoredPosition(*panel, DEFAULT_POSITION, ANIMATION_TIME)->SetEasing(Ease::Type::CircOut);
-    }
+    if (fadeCase) fadeCase->Kill();
+    fadeCase = SlideWindowIn(fadeImage.get(), FADE_ALPHA, panelRectTransform.get(), HIDE_POSITION, DEFAULT_POSITION,
+                             ANIMATION_TIME)
+                   .fade;
 }
 
 void UIRewardWindow::Hide() {
-    if (Engine::Image* fade = fadeImage.get()) {
-        if (fadeCase) fadeCase->Kill();
-        fadeCase = TweenExtensions::DOFade(*fade, 0.0f, ANIMATION_TIME);
-    }
+    if (fadeCase) fadeCase->Kill();
     Engine::Handle<UIRewardWindow> self(this);
     auto finish = [self] {
         UIRewardWindow* window = self.get();
@@ -129,12 +120,9 @@ void UIRewardWindow::Hide() {
         window->onClosedCallback = nullptr;
         window->onRewardGrantedCallback = nullptr;
     };
-    if (Engine::RectTransform* panel = panelRectTransform.get())
-        hideCase = TweenExtensions::DOAnchoredPosition(*panel, HIDE_POSITION, ANIMATION_TIME)
-            ->SetEasing(Ease::Type::CircIn)
-            ->OnComplete(finish);
-    else
-        finish();
+    WindowSlide slide = SlideWindowOut(fadeImage.get(), panelRectTransform.get(), HIDE_POSITION, ANIMATION_TIME, finish);
+    fadeCase = slide.fade;
+    hideCase = slide.move;
 }
 
 void UIRewardWindow::GetRewardButton() {
