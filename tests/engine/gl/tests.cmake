@@ -14,7 +14,8 @@ target_link_libraries(engine_gl_tests PRIVATE kelp_engine_gl kelp_framework_inpu
                       kelp_engine_publisher kelp_progression_camera kelp_testsupport GTest::gtest GTest::gtest_main)
 # The level test runs the game itself.
 add_dependencies(engine_gl_tests kelporia)
-target_compile_definitions(engine_gl_tests PRIVATE KELPORIA_EXE="$<TARGET_FILE:kelporia>")
+target_compile_definitions(engine_gl_tests PRIVATE KELPORIA_EXE="$<TARGET_FILE:kelporia>"
+                           KELP_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
 add_test(NAME engine_gl_tests
          COMMAND ${KELP_XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:engine_gl_tests>)
 # Under the sanitizers, leak checking is off for this program alone: Mesa's driver is unloaded

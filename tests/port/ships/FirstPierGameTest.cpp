@@ -26,6 +26,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/publisher/PublisherService.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
@@ -140,7 +141,12 @@ protected:
             const Engine::Vector2 touch{540, 600};
             Engine::Vector3 to = goal - player->transform().position();
             to.y = 0;
-            const Engine::Vector2 way = glm::normalize(Engine::Vector2{to.x, to.z});
+            // The stick steers by the camera's turn: the way on the screen is the world's way
+            // turned back by it.
+            const Engine::Camera* camera = Engine::Camera::main();
+            const float yaw = camera ? camera->transform().eulerAngles().y : 0.0f;
+            const Engine::Vector3 screen = Engine::Math::Euler(0.0f, -yaw, 0.0f) * to;
+            const Engine::Vector2 way = glm::normalize(Engine::Vector2{screen.x, screen.z});
             in.PressAt(touch).DragTo(touch + way * 100.0f, 2);
             StepUntil([&] { return there() || !stickFree(); }, until - Engine::Time::time(), kDt);
             in.Release();
