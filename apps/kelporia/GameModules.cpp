@@ -35,6 +35,7 @@
 #include "progression/offers/OffersComponents.h"
 #include "progression/camera/CameraRigComponents.h"
 #include "progression/experience/ExperienceComponents.h"
+#include "progression/map/MapComponents.h"
 #include "progression/store/StoreComponents.h"
 #include "progression/ui/ProgressionUiComponents.h"
 #include "resources/ResourceComponents.h"
@@ -91,6 +92,7 @@ void RegisterGameModules(Engine::ComponentRegistry& registry) {
     RegisterCharactersFoodPlaceComponents(registry);
     RegisterTutorialComponents(registry);
     RegisterOffersComponents(registry);
+    RegisterMapComponents(registry);
     RegisterPortTutorialsComponents(registry);
     RegisterPortGameComponents(registry);
 }
