@@ -3,8 +3,11 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "progression/experience/ExperienceController.h"
 #include "progression/experience/ExperienceDatabase.h"
+#include "progression/experience/ExperienceStarsFlightData.h"
+#include "progression/experience/ExperienceStarsManager.h"
 #include "progression/experience/ExperienceUIController.h"
 #include "progression/experience/LockedByXPIndicator.h"
+#include "progression/experience/UnlockedXPItemBehUI.h"
 
 namespace Orvane::Kelporia {
 
@@ -12,7 +15,10 @@ void RegisterExperienceComponents(Engine::ComponentRegistry& registry) {
     registry.Register<ExperienceController>("ExperienceController")
         .Register<ExperienceUIController>("ExperienceUIController")
         .Register<LockedByXPIndicator>("LockedByXPIndicator")
-        .Register<ExperienceDatabase>("ExperienceDatabase");
+        .Register<ExperienceDatabase>("ExperienceDatabase")
+        .Register<ExperienceStarsManager>("ExperienceStarsManager")
+        .Register<ExperienceStarsFlightData>("ExperienceStarsFlightData")
+        .Register<UnlockedXPItemBehUI>("UnlockedXPItemBehUI");
     registry.Enum<LockedByXPItem>({
 #define KELP_LOCKED_BY_XP_NAME(name, value) {#name, LockedByXPItem::name},
         KELP_LOCKED_BY_XP_ITEMS(KELP_LOCKED_BY_XP_NAME)

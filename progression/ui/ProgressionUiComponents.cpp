@@ -3,6 +3,10 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "progression/ui/CurrencyParticleSystem.h"
 #include "progression/ui/CarUIIndicator.h"
+#include "progression/ui/CustomUIParticle.h"
+#include "progression/ui/CustomUIParticleSettings.h"
+#include "progression/ui/CustomUiParticleTrail.h"
+#include "progression/ui/PoofAnimationHandler.h"
 #include "progression/ui/FloatingTextBehaviour.h"
 #include "progression/ui/FloatingTextController.h"
 #include "progression/ui/UIGame.h"
@@ -18,7 +22,12 @@ void RegisterProgressionUiComponents(Engine::ComponentRegistry& registry) {
         .Register<UIRewardWindow>("UIRewardWindow")
         .Register<RewardedData>("RewardedData")
         .Register<CurrencyParticleSystem>("CurrencyParticleSystem")
-        .Register<CarUIIndicator>("CarUIIndicator");
+        .Register<CarUIIndicator>("CarUIIndicator")
+        .Register<CustomUIParticleSettings>("CustomUIParticleSettings")
+        .Register<CustomUIParticle>("CustomUIParticle")
+        .Register<CustomUiParticleTrail>("CustomUiParticleTrail")
+        .Register<PoofAnimationHandler>("PoofAnimationHandler")
+        .Register<SeagullPreview>("SeagullPreview");
     registry.Enum<RVType>({{"Seagull", RVType::Seagull},
                            {"MoneyCan", RVType::MoneyCan},
                            {"Hoverboard", RVType::Hoverboard},
