@@ -12,6 +12,7 @@
 #include "progression/ui/UIGame.h"
 #include "progression/ui/RewardedData.h"
 #include "progression/ui/UIRewardWindow.h"
+#include "progression/ui/WorldFollowButtonBehaviour.h"
 
 namespace Orvane::Kelporia {
 
@@ -27,7 +28,8 @@ void RegisterProgressionUiComponents(Engine::ComponentRegistry& registry) {
         .Register<CustomUIParticle>("CustomUIParticle")
         .Register<CustomUiParticleTrail>("CustomUiParticleTrail")
         .Register<PoofAnimationHandler>("PoofAnimationHandler")
-        .Register<SeagullPreview>("SeagullPreview");
+        .Register<SeagullPreview>("SeagullPreview")
+        .Register<WorldFollowButtonBehaviour>("WorldFollowButtonBehaviour");
     registry.Enum<RVType>({{"Seagull", RVType::Seagull},
                            {"MoneyCan", RVType::MoneyCan},
                            {"Hoverboard", RVType::Hoverboard},

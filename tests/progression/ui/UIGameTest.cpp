@@ -11,6 +11,7 @@
 #include "integration/console/VantorConsoleController.h"
 #include "port/level/LevelController.h"
 #include "progression/ui/UIGame.h"
+#include "progression/ui/WorldFollowButtonBehaviour.h"
 #include "resources/carried/SimpleEntityStorageBehavior.h"
 #include "tests/engine/persistence/TempFolder.h"
 #include "tests/support/WorldFixture.h"
@@ -162,6 +163,27 @@ TEST_F(UIGameTest, TheDropButtonFollowsThePlayersHands) {
     page->SetDropButtonState(true);
     page->DropButton();
     EXPECT_FALSE(drop->activeSelf());
+}
+
+TEST_F(UIGameTest, AWorldButtonPopsInAndOutOnlyOnChange) {
+    GameObject* target = Create("Coffee Point");
+    GameObject* go = Create("World Button", &page->transform());
+    RectTransform::Of(*go);
+    auto* button = go->AddComponent<WorldFollowButtonBehaviour>();
+    button->Init(&target->transform(), nullptr);
+    EXPECT_FALSE(go->activeSelf());
+    button->Show();
+    EXPECT_TRUE(go->activeSelf());
+    EXPECT_EQ(go->transform().localScale().x, 0.0f);
+    StepSeconds(0.6);
+    EXPECT_NEAR(go->transform().localScale().x, 1.0f, 1e-4f);
+    button->Show();
+    EXPECT_TRUE(log.Contains("Show: True"));
+    EXPECT_NEAR(go->transform().localScale().x, 1.0f, 1e-4f);
+    button->Hide();
+    StepSeconds(0.5);
+    EXPECT_FALSE(go->activeSelf());
+    EXPECT_FALSE(button->IsActive());
 }
 
 TEST_F(UIGameTest, AMoneyRewardWithoutACounterCompletesAtOnce) {
