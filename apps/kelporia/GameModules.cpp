@@ -37,6 +37,7 @@
 #include "progression/experience/ExperienceComponents.h"
 #include "progression/map/MapComponents.h"
 #include "progression/store/StoreComponents.h"
+#include "progression/tasks/TasksComponents.h"
 #include "progression/ui/ProgressionUiComponents.h"
 #include "resources/ResourceComponents.h"
 #include "resources/money/ResourcesMoneyComponents.h"
@@ -81,6 +82,7 @@ void RegisterGameModules(Engine::ComponentRegistry& registry) {
     RegisterUpgradeComponents(registry);
     RegisterExperienceComponents(registry);
     RegisterStoreComponents(registry);
+    RegisterTasksComponents(registry);
     RegisterFishingComponents(registry);
     RegisterPortLevelComponents(registry);
     RegisterPortProgressionComponents(registry);

@@ -1,0 +1,1 @@
+kelp_tests(progression_tasks_tests progression/tasks DEPS kelp_progression_tasks kelp_framework_currencies kelp_framework_save)
