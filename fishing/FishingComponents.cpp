@@ -7,9 +7,12 @@
 #include "fishing/FishingController.h"
 #include "fishing/FishingFloatAnimHandler.h"
 #include "fishing/FishingFloatBehavior.h"
+#include "fishing/FishingHookUIBehavior.h"
+#include "fishing/FishingRequirementsUIBehavior.h"
 #include "fishing/FishingRodBehavior.h"
 #include "fishing/HookAnimHandler.h"
 #include "fishing/HookCamera.h"
+#include "fishing/UIFishing.h"
 
 namespace Orvane::Kelporia {
 
@@ -23,7 +26,10 @@ void RegisterFishingComponents(Engine::ComponentRegistry& registry) {
         .Register<FishingFloatAnimHandler>("FishingFloatAnimHandler")
         .Register<FishingRodBehavior>("FishingRodBehavior")
         .Register<HookCamera>("HookCamera")
-        .Register<HookAnimHandler>("HookAnimHandler");
+        .Register<HookAnimHandler>("HookAnimHandler")
+        .Register<UIFishing>("UIFishing")
+        .Register<FishingRequirementsUIBehavior>("FishingRequirementsUIBehavior")
+        .Register<FishingHookUIBehavior>("FishingHookUIBehavior");
     registry.Enum<FishType>({{"None", FishType::None},
                              {"Fish1", FishType::Fish1},
                              {"Fish2", FishType::Fish2},
