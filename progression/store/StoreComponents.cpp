@@ -5,6 +5,13 @@
 #include "progression/store/PlayerSkinProduct.h"
 #include "progression/store/StoreController.h"
 #include "progression/store/StoreDatabase.h"
+#include "progression/store/ProductPreviewController.h"
+#include "progression/store/ProductVisualizer2D.h"
+#include "progression/store/ProductVisualizer3D.h"
+#include "progression/store/StoreItemUI.h"
+#include "progression/store/StorePage.h"
+#include "progression/store/StoreTab.h"
+#include "progression/store/UIStore.h"
 
 namespace Orvane::Kelporia {
 
@@ -12,7 +19,15 @@ void RegisterStoreComponents(Engine::ComponentRegistry& registry) {
     registry.Register<StoreController>("StoreController")
         .Register<StoreDatabase>("StoreDatabase")
         .Register<PlayerSkinProduct>("PlayerSkinProduct")
-        .Register<CommingSoonProduct>("CommingSoonProduct");
+        .Register<CommingSoonProduct>("CommingSoonProduct")
+        .Register<UIStore>("UIStore")
+        .Register<StorePage>("StorePage")
+        .Register<StoreItemUI>("StoreItemUI")
+        .Register<StoreTab>("StoreTab")
+        .Register<ProductPreviewController>("ProductPreviewController")
+        .Register<ProductVisualizer2D>("ProductVisualizer2D")
+        .Register<ProductVisualizer3D>("ProductVisualizer3D");
+    registry.Enum<StoreViewMode>({{"View2D", StoreViewMode::View2D}, {"View3D", StoreViewMode::View3D}});
     registry.Enum<StoreProductType>({{"PlayerSkin", StoreProductType::PlayerSkin}});
     registry.Enum<StorePageName>({{"Page1", StorePageName::Page1}, {"Page2", StorePageName::Page2}, {"Page3", StorePageName::Page3}});
     registry.Enum<BehaviourType>({{"Default", BehaviourType::Default}, {"Dummy", BehaviourType::Dummy}});
