@@ -10,6 +10,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "characters/player/CharactersPlayerComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "framework/audio/FrameworkAudioComponents.h"
 #include "framework/currencies/FrameworkCurrenciesComponents.h"
 #include "framework/input/FrameworkInputComponents.h"
 #include "framework/init/FrameworkInitComponents.h"
@@ -61,6 +62,7 @@ void RegisterGameModules(Engine::ComponentRegistry& registry) {
     RegisterFrameworkPoolComponents(registry);
     RegisterFrameworkParticlesComponents(registry);
     RegisterInitComponents(registry);
+    RegisterFrameworkAudioComponents(registry);
     RegisterAdsComponents(registry);
     RegisterAnalyticsComponents(registry);
     RegisterServicesComponents(registry);
