@@ -24,6 +24,7 @@
 #include "port/game/PortGameComponents.h"
 #include "port/level/PortLevelComponents.h"
 #include "port/progression/PortProgressionComponents.h"
+#include "port/settings/PortSettingsComponents.h"
 #include "port/zones/PortZonesComponents.h"
 #include "port/containers/PortContainersComponents.h"
 #include "port/shipchoice/PortShipChoiceComponents.h"
@@ -99,6 +100,7 @@ void RegisterGameModules(Engine::ComponentRegistry& registry) {
     RegisterMapComponents(registry);
     RegisterPortTutorialsComponents(registry);
     RegisterPortGameComponents(registry);
+    RegisterPortSettingsComponents(registry);
 }
 
 }  // namespace Orvane::Kelporia

@@ -6,6 +6,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderFieldCodecs.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -108,7 +109,8 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
         .Register<SpriteRenderer>("SpriteRenderer")
         .Register<LineRenderer>("LineRenderer")
         .Register<Camera>("Camera")
-        .Register<ParticleSystem>("ParticleSystem");
+        .Register<ParticleSystem>("ParticleSystem")
+        .Register<QualityLevels>("QualityLevels");
     registry.Enum<SpriteDrawMode>({{"Simple", SpriteDrawMode::Simple}, {"Sliced", SpriteDrawMode::Sliced}, {"Tiled", SpriteDrawMode::Tiled}});
     registry.Enum<ParticleSystemSimulationSpace>(
         {{"Local", ParticleSystemSimulationSpace::Local}, {"World", ParticleSystemSimulationSpace::World}});

@@ -1,0 +1,7 @@
+#include "port/settings/SettingsSave.h"
+
+namespace Orvane::Kelporia {
+
+void SettingsSave::Flush() {}
+
+}  // namespace Orvane::Kelporia

@@ -1,0 +1,1 @@
+kelp_tests(port_settings_tests port/settings DEPS kelp_port_settings kelp_framework_save kelp_framework_ui)
