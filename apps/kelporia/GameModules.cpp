@@ -25,6 +25,7 @@
 #include "port/level/PortLevelComponents.h"
 #include "port/progression/PortProgressionComponents.h"
 #include "port/settings/PortSettingsComponents.h"
+#include "port/simulator/PortSimulatorComponents.h"
 #include "port/zones/PortZonesComponents.h"
 #include "port/containers/PortContainersComponents.h"
 #include "port/shipchoice/PortShipChoiceComponents.h"
@@ -101,6 +102,7 @@ void RegisterGameModules(Engine::ComponentRegistry& registry) {
     RegisterPortTutorialsComponents(registry);
     RegisterPortGameComponents(registry);
     RegisterPortSettingsComponents(registry);
+    RegisterPortSimulatorComponents(registry);
 }
 
 }  // namespace Orvane::Kelporia
