@@ -3,15 +3,26 @@
 #include <algorithm>
 #include <cmath>
 
+#include "characters/player/PlayerGraphics.h"
+#include "characters/player/WaterStreamBehavior.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavMeshSystem.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Shader.h"
 #include "engine/time/Time.h"
 #include "framework/currencies/CurrenciesController.h"
 #include "framework/input/FloatingJoystick.h"
+#include "framework/pool/Pool.h"
+#include "framework/pool/PoolManager.h"
+#include "framework/tween/Tween.h"
+#include "framework/tween/TweenCase.h"
+#include "framework/tween/TweenCaseFloat.h"
+#include "framework/tween/TweenExtensions.h"
 #include "port/upgrades/MovementSpeedUpgrade.h"
 #include "port/upgrades/PlayerCapacityUpgrade.h"
 #include "port/upgrades/UpgradesController.h"
@@ -19,6 +30,9 @@
 #include "progression/ui/CurrencyParticleSystem.h"
 #include "progression/camera/CameraController.h"
 #include "progression/experience/ExperienceController.h"
+#include "progression/offers/HoverboardBehavior.h"
+#include "progression/offers/HoverboardSettings.h"
+#include "progression/store/PlayerSkinProduct.h"
 #include "progression/store/StoreController.h"
 #include "resources/items/ResourceManager.h"
 
@@ -60,6 +74,12 @@ void PlayerBehavior::Awake() {
     }
     if (SimpleEntityStorageBehavior* s = storage.get()) s->movingTarget = &transform();
     isInputActive = true;
+    if (PlayerGraphics* graphics = playerGraphics.get()) {
+        // A model placed in the scene is worn until a skin with a model of its own is chosen.
+        graphics->Inititalise(this);
+        if (!playerAnimator.get()) playerAnimator = graphics->Animator();
+        TakeFeet();
+    }
 }
 
 void PlayerBehavior::Initialise() {
@@ -78,10 +98,9 @@ void PlayerBehavior::Initialise() {
     joystick = FloatingJoystick::Instance();
     if (!joystick) Engine::Debug::Log("[Player]: There is no joystick; the player stands still");
 
-    // The model of the skin is the looks' matter; the player keeps which skin is worn.
-    currentSkinProduct = StoreController::GetSelectedProduct(StoreProductType::PlayerSkin);
+    ApplySkin(StoreController::GetSelectedProduct(StoreProductType::PlayerSkin));
     skinConnection = StoreController::OnProductSelected().Add(this, [this](StoreProduct& product) {
-        if (product.Type() == StoreProductType::PlayerSkin) currentSkinProduct = &product;
+        if (product.Type() == StoreProductType::PlayerSkin) ApplySkin(&product);
     });
 
     hasMainCamera = MainCamera() != nullptr;
@@ -146,6 +165,7 @@ void PlayerBehavior::SetStackBoost(float boostValue) {
 void PlayerBehavior::Update() {
     if (isInputActive) Run();
     if (isTutorialMode) return;
+    if (!hoverboard.get()) CheckFlight();
     Spend();
     PushCamera();
     DeveloperKeys();
@@ -163,13 +183,17 @@ void PlayerBehavior::Run() {
     }
 
     const float dt = Engine::Time::deltaTime();
-    const float target = glm::length(input) * maxSpeed;
+    HoverboardBehavior* board = hoverboard.get();
+    float target = glm::length(input) * maxSpeed;
+    if (board && hoverboardSettings) target *= hoverboardSettings->speedMultiplier;
     if (speed > target)
         speed = std::max(speed - acceleration * dt, target);
     else
         speed = std::min(speed + acceleration * dt, target);
 
-    if (Engine::Animator* a = playerAnimator.get()) a->SetFloat("Movement Multiplier", maxSpeed != 0.0f ? speed / maxSpeed : 0.0f);
+    const float multiplier = maxSpeed != 0.0f ? speed / maxSpeed : 0.0f;
+    if (Engine::Animator* a = playerAnimator.get()) a->SetFloat("Movement Multiplier", multiplier);
+    if (board) board->SetMovementMultiplier(multiplier);
 
     const Engine::Quaternion yaw = CameraYaw();
     Engine::Transform& t = transform();
@@ -283,6 +307,7 @@ void PlayerBehavior::LateUpdate() {
     const bool carrying = s && !s->IsEmpty();
     if (carrying != isCarrying) {
         if (Engine::Animator* a = playerAnimator.get()) a->SetBool("IsCutting", carrying);
+        if (HoverboardBehavior* board = hoverboard.get()) board->SetCarrying(carrying);
         isCarrying = carrying;
     }
 }
@@ -350,7 +375,10 @@ void PlayerBehavior::ResetItems() {
 }
 
 void PlayerBehavior::SetSize(float size) {
-    if (Engine::Animator* a = playerAnimator.get()) a->transform().SetLocalScale(Engine::Vector3(size));
+    if (PlayerGraphics* graphics = playerGraphics.get())
+        graphics->transform().SetLocalScale(Engine::Vector3(size));
+    else if (Engine::Animator* a = playerAnimator.get())
+        a->transform().SetLocalScale(Engine::Vector3(size));
 }
 
 void PlayerBehavior::SetMoveSpeed(float moveSpeed) {
@@ -370,7 +398,229 @@ void PlayerBehavior::Reflect(Engine::TypeBuilder<PlayerBehavior>& t) {
         .Field("playerAnimator", &PlayerBehavior::playerAnimator)
         .Field("currencyParticleSystem", &PlayerBehavior::currencyParticleSystem)
         .Field("isTutorialMode", &PlayerBehavior::isTutorialMode)
-        .Field("developerConsoleEnabled", &PlayerBehavior::developerConsoleEnabled);
+        .Field("developerConsoleEnabled", &PlayerBehavior::developerConsoleEnabled)
+        .Field("playerGraphics", &PlayerBehavior::playerGraphics)
+        .Field("jetpackTransform", &PlayerBehavior::jetpackTransform)
+        .Field("jetpackGraphics", &PlayerBehavior::jetpackGraphics)
+        .Field("stream1", &PlayerBehavior::stream1)
+        .Field("stream2", &PlayerBehavior::stream2)
+        .Field("hoverboardSettings", &PlayerBehavior::hoverboardSettings);
+}
+
+// ---- Looks ----
+
+namespace {
+
+// Puts `child` on `holder` with no local offset, turn or scale of its own.
+void Hold(Engine::Transform* child, Engine::Transform* holder) {
+    if (!child || !holder) return;
+    child->SetParent(holder, false);
+    child->SetLocalPosition(Engine::Vector3(0.0f));
+    child->SetLocalRotation(Engine::Quaternion(1, 0, 0, 0));
+    child->SetLocalScale(Engine::Vector3(1.0f));
+}
+
+Engine::Transform* FirstChild(Engine::Transform* bone) {
+    return bone && bone->childCount() > 0 ? bone->GetChild(0) : nullptr;
+}
+
+}  // namespace
+
+void PlayerBehavior::TakeFeet() {
+    PlayerGraphics* graphics = playerGraphics.get();
+    leftFootTransform = graphics ? FirstChild(graphics->leftFootBone.get()) : nullptr;
+    rightFootTransform = graphics ? FirstChild(graphics->rightFootBone.get()) : nullptr;
+}
+
+void PlayerBehavior::ApplySkin(StoreProduct* product) {
+    auto* skin = dynamic_cast<PlayerSkinProduct*>(product);
+    if (!skin) return;
+    currentSkinProduct = skin;
+    SetGraphics(skin->Model());
+}
+
+void PlayerBehavior::SetGraphics(const Engine::TemplateRef& model) {
+    if (model == playerPrefabGraphics) return;
+    if (model.empty()) {
+        // A skin without a model of its own keeps the model worn now.
+        Engine::Debug::LogWarning("[Player]: the skin has no model; the player keeps the one he wears");
+        return;
+    }
+    SimpleEntityStorageBehavior* pile = storage.get();
+    Engine::Transform* jetpack = jetpackTransform.get();
+    PlayerGraphics* old = playerGraphics.get();
+    if (old) {
+        if (pile) Hold(&pile->transform(), &transform());
+        if (jetpack) Hold(jetpack, &transform());
+    }
+
+    Engine::GameObject* copy = Engine::Instantiate(model, &transform());
+    PlayerGraphics* graphics = copy ? copy->GetComponent<PlayerGraphics>() : nullptr;
+    if (!graphics) {
+        Engine::Debug::LogError("[Player]: the model \"{}\" has no PlayerGraphics; the player keeps the one he wears", model.name());
+        if (copy) copy->world().Destroy(copy);
+        if (old) {
+            if (pile && old->StorageTransform()) Hold(&pile->transform(), old->StorageTransform());
+            if (jetpack && old->JetpackHolderTransform()) Hold(jetpack, old->JetpackHolderTransform());
+        }
+        return;
+    }
+    if (old) old->gameObject().world().Destroy(&old->gameObject());
+
+    playerPrefabGraphics = model;
+    copy->transform().SetLocalScale(Engine::Vector3(1.0f));
+    copy->transform().SetLocalPosition(MODEL_OFFSET);
+    copy->transform().SetLocalRotation(Engine::Quaternion(1, 0, 0, 0));
+    copy->SetActive(true);
+
+    playerGraphics = graphics;
+    graphics->Inititalise(this);
+    if (pile) Hold(&pile->transform(), graphics->StorageTransform());
+    if (jetpack) Hold(jetpack, graphics->JetpackHolderTransform());
+    playerAnimator = graphics->Animator();
+    TakeFeet();
+
+    Engine::Animator* a = playerAnimator.get();
+    if (HoverboardBehavior* board = hoverboard.get()) {
+        SetLayerWeight(MOVEMENT_LAYER, 0.0f);
+        SetLayerWeight(HOVERBOARD_LAYER, 1.0f);
+        if (a) {
+            if (isCarrying) {
+                a->Play("CarryRide", HOVERBOARD_LAYER, 0.0f);
+                a->SetBool("IsCutting", true);
+            } else {
+                a->Play("Hoverboard Movement", HOVERBOARD_LAYER, 0.0f);
+            }
+        }
+        board->ResetFloatingAnimation(isCarrying);
+    } else if (isCarrying && a) {
+        a->Play("Carrying");
+        a->SetBool("IsCutting", true);
+    }
+}
+
+void PlayerBehavior::OnStep(bool rightFoot) {
+    if (!isRunning || isFlying || hoverboard.get()) return;
+    Engine::Transform* foot = (rightFoot ? rightFootTransform : leftFootTransform).get();
+    if (!foot) return;
+    // Found at the first step: the pools are made by the composition root after the player's creation.
+    if (!stepPool && PoolManager::PoolExists(STEP_POOL_NAME)) stepPool = PoolManager::GetPoolByName(STEP_POOL_NAME);
+    if (!stepPool) return;
+    if (Engine::GameObject* dust = stepPool->GetPooledObject(true))
+        dust->transform().SetPosition(foot->position() - STEP_DUST_BACK * transform().forward());
+}
+
+void PlayerBehavior::CheckFlight() {
+    Engine::NavMeshHit hit;
+    const bool flying = Engine::NavMesh::SamplePosition(transform().position(), hit, FLIGHT_DISTANCE, FLIGHT_AREA_MASK);
+    if (flying != isFlying) SetFlying(flying);
+}
+
+void PlayerBehavior::SetFlying(bool flying) {
+    isFlying = flying;
+    if (Engine::Animator* a = playerAnimator.get()) a->SetBool("Is Flying", flying);
+    if (jetpackCase) jetpackCase->Kill();
+    jetpackCase.reset();
+    Engine::Transform* jetpack = jetpackTransform.get();
+    if (flying && jetpack) jetpack->gameObject().SetActive(true);
+    if (WaterStreamBehavior* s = stream1.get()) s->SetIsActive(flying);
+    if (WaterStreamBehavior* s = stream2.get()) s->SetIsActive(flying);
+    Engine::Transform* graphics = jetpackGraphics.get();
+    if (flying) {
+        if (graphics) jetpackCase = TweenExtensions::DOScale(*graphics, 1.0f, JETPACK_SCALE_TIME);
+        if (jetpackCase) jetpackCase->SetEasing(Ease::Type::SineOut);
+        return;
+    }
+    Engine::Handle<Engine::Transform> hold(jetpack);
+    auto hide = [hold] {
+        if (Engine::Transform* j = hold.get()) j->gameObject().SetActive(false);
+    };
+    if (graphics) jetpackCase = TweenExtensions::DOScale(*graphics, 0.0f, JETPACK_SCALE_TIME);
+    if (jetpackCase)
+        jetpackCase->SetEasing(Ease::Type::SineIn)->OnComplete(hide);
+    else
+        hide();
+}
+
+// ---- Hoverboard ----
+
+void PlayerBehavior::SetLayerWeight(int layer, float weight) {
+    Engine::Animator* a = playerAnimator.get();
+    if (a && layer < a->layerCount()) a->SetLayerWeight(layer, weight);
+}
+
+void PlayerBehavior::FadeLayers(std::shared_ptr<TweenCase>& fadeCase, int fromLayer, int toLayer, float duration,
+                                std::function<void()> onComplete) {
+    if (fadeCase) fadeCase->Kill();
+    Engine::Handle<PlayerBehavior> self(this);
+    fadeCase = Tween::DoFloat(0.0f, 1.0f, duration, [self, fromLayer, toLayer](float v) {
+        if (PlayerBehavior* p = self.get()) {
+            p->SetLayerWeight(fromLayer, 1.0f - v);
+            p->SetLayerWeight(toLayer, v);
+        }
+    });
+    if (fadeCase && onComplete) fadeCase->OnComplete(std::move(onComplete));
+}
+
+void PlayerBehavior::MountHoverboard() {
+    // A second board would be left under the player when the first one leaves.
+    if (hoverboard.get()) return;
+    if (!hoverboardSettings || hoverboardSettings->hoverboardPrefab.empty()) {
+        Engine::Debug::LogError("[Player]: there are no hoverboard settings with a board; the player stays on foot");
+        return;
+    }
+    Engine::GameObject* copy = Engine::Instantiate(hoverboardSettings->hoverboardPrefab, &transform());
+    HoverboardBehavior* board = copy ? copy->GetComponent<HoverboardBehavior>() : nullptr;
+    if (!board) {
+        Engine::Debug::LogError("[Player]: the board \"{}\" has no HoverboardBehavior; the player stays on foot",
+                                hoverboardSettings->hoverboardPrefab.name());
+        if (copy) copy->world().Destroy(copy);
+        return;
+    }
+    Hold(&copy->transform(), &transform());
+    hoverboard = board;
+    board->SetCarrying(isCarrying);
+    FadeLayers(hoverboardFadeCase, MOVEMENT_LAYER, HOVERBOARD_LAYER, MOUNT_FADE_TIME);
+    if (Engine::Animator* a = playerAnimator.get()) a->SetTrigger("Hoverboard");
+}
+
+void PlayerBehavior::HideHoverboard() {
+    HoverboardBehavior* board = hoverboard.get();
+    if (!board) return;
+    Engine::Animator* a = playerAnimator.get();
+    if (a) a->SetTrigger("Run");
+    hoverboard.reset();
+    board->Hide();
+    // Only a model with its animator raises the dismount's event; without one it ends now.
+    PlayerGraphics* graphics = playerGraphics.get();
+    if (!a || !graphics || !a->isActiveAndEnabled()) OnHoverboardAlmostHidden();
+}
+
+void PlayerBehavior::OnHoverboardAlmostHidden() {
+    FadeLayers(hoverboardFadeCase, HOVERBOARD_LAYER, MOVEMENT_LAYER, DISMOUNT_FADE_TIME);
+    onHoverboardHidden.Invoke();
+}
+
+void PlayerBehavior::ActivateHoverboard() {
+    if (PlayerBehavior* p = instance.get()) p->MountHoverboard();
+}
+
+void PlayerBehavior::DisableHoverboard() {
+    if (PlayerBehavior* p = instance.get()) p->HideHoverboard();
+}
+
+bool PlayerBehavior::DevHoverboard() {
+    PlayerBehavior* p = instance.get();
+    return p && p->IsHoverboardActive();
+}
+
+void PlayerBehavior::SetDevHoverboard(bool value) {
+    PlayerBehavior* p = instance.get();
+    if (!p) return;
+    if (value && !p->IsHoverboardActive())
+        p->MountHoverboard();
+    else if (!value && p->IsHoverboardActive())
+        p->HideHoverboard();
 }
 
 }  // namespace Orvane::Kelporia

@@ -2,6 +2,9 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "progression/offers/CoffeePointBehavior.h"
+#include "progression/offers/HoverboardAnimationHandler.h"
+#include "progression/offers/HoverboardBehavior.h"
+#include "progression/offers/HoverboardSettings.h"
 #include "progression/offers/MoneyRVAnimationCallbackHandler.h"
 #include "progression/offers/MoneyRVBehavior.h"
 #include "progression/offers/MoneycanTutorial.h"
@@ -29,7 +32,10 @@ void RegisterOffersComponents(Engine::ComponentRegistry& registry) {
         .Register<TreasureUICallbacksReceiver>("TreasureUICallbacksReceiver")
         .Register<TreasureWorldCallbacksReceiver>("TreasureWorldCallbacksReceiver")
         .Register<UIUpgradesWindow>("UIUpgradesWindow")
-        .Register<UpgradeUIPanel>("UpgradeUIPanel");
+        .Register<UpgradeUIPanel>("UpgradeUIPanel")
+        .Register<HoverboardBehavior>("HoverboardBehavior")
+        .Register<HoverboardAnimationHandler>("HoverboardAnimationHandler")
+        .Register<HoverboardSettings>("HoverboardSettings");
 }
 
 }  // namespace Orvane::Kelporia
