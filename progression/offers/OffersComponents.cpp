@@ -2,9 +2,14 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "progression/offers/CoffeePointBehavior.h"
+#include "progression/offers/HoverboardAnimHandler.h"
 #include "progression/offers/HoverboardAnimationHandler.h"
 #include "progression/offers/HoverboardBehavior.h"
+#include "progression/offers/HoverboardCountdownBehavior.h"
+#include "progression/offers/HoverboardRVBehavior.h"
 #include "progression/offers/HoverboardSettings.h"
+#include "progression/offers/HoverboardSpawner.h"
+#include "progression/offers/HoverboardTutorial.h"
 #include "progression/offers/MoneyRVAnimationCallbackHandler.h"
 #include "progression/offers/MoneyRVBehavior.h"
 #include "progression/offers/MoneycanTutorial.h"
@@ -35,7 +40,12 @@ void RegisterOffersComponents(Engine::ComponentRegistry& registry) {
         .Register<UpgradeUIPanel>("UpgradeUIPanel")
         .Register<HoverboardBehavior>("HoverboardBehavior")
         .Register<HoverboardAnimationHandler>("HoverboardAnimationHandler")
-        .Register<HoverboardSettings>("HoverboardSettings");
+        .Register<HoverboardSettings>("HoverboardSettings")
+        .Register<HoverboardRVBehavior>("HoverboardRVBehavior")
+        .Register<HoverboardAnimHandler>("HoverboardAnimHandler")
+        .Register<HoverboardSpawner>("HoverboardSpawner")
+        .Register<HoverboardCountdownBehavior>("HoverboardCountdownBehavior")
+        .Register<HoverboardTutorial>("HoverboardTutorial");
 }
 
 }  // namespace Orvane::Kelporia

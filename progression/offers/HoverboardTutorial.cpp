@@ -1,0 +1,80 @@
+#include "progression/offers/HoverboardTutorial.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Debug.h"
+#include "framework/save/SaveController.h"
+#include "progression/offers/HoverboardRVBehavior.h"
+#include "progression/tutorials/TutorialController.h"
+
+namespace Orvane::Kelporia {
+
+void HoverboardTutorial::OnEnable() { TutorialController::RegisterTutorial(this); }
+
+void HoverboardTutorial::OnDisable() { TutorialController::RemoveTutorial(this); }
+
+void HoverboardTutorial::Initialise() {
+    if (isInitialised) return;
+    isInitialised = true;
+    saveData = SaveController::GetSaveObject<TutorialBaseSave>(fmt::format(fmt::runtime(SAVE_IDENTIFIER), ToString(tutorialId)));
+    if (!saveData) {
+        Engine::Debug::LogError("[Tutorial]: No save record for {}; it starts from its first stage", ToString(tutorialId));
+        saveData = std::make_shared<TutorialBaseSave>();
+    }
+}
+
+void HoverboardTutorial::LinkHoverboard(HoverboardRVBehavior* rv) { hoverRV = rv; }
+
+void HoverboardTutorial::Unsubscribe() {
+    if (HoverboardRVBehavior* old = subscribedRV.get()) {
+        if (grantedConnection) old->OnRewardGrantedEvent.Remove(grantedConnection);
+        if (hiddenConnection) old->OnHidden.Remove(hiddenConnection);
+    }
+    grantedConnection = {};
+    hiddenConnection = {};
+    subscribedRV.reset();
+}
+
+void HoverboardTutorial::StartTutorial() {
+    if (!isInitialised) Initialise();
+    saveData->isActive = true;
+    SaveController::MarkAsSaveIsRequired();
+    HoverboardRVBehavior* rv = hoverRV.get();
+    if (!rv) return;
+    // The same offer object comes back each time: it is never subscribed twice.
+    Unsubscribe();
+    subscribedRV = rv;
+    hiddenConnection = rv->OnHidden.Add(this, [this] { OnHidden(); });
+    grantedConnection = rv->OnRewardGrantedEvent.Add(this, [this] { OnRewardGranted(); });
+    rv->SetTutor();
+}
+
+void HoverboardTutorial::OnRewardGranted() {
+    saveData->isFinished = true;
+    SaveController::MarkAsSaveIsRequired();
+    if (HoverboardRVBehavior* rv = subscribedRV.get(); rv && grantedConnection) rv->OnRewardGrantedEvent.Remove(grantedConnection);
+    grantedConnection = {};
+}
+
+void HoverboardTutorial::OnHidden() {
+    if (HoverboardRVBehavior* rv = subscribedRV.get(); rv && hiddenConnection) rv->OnHidden.Remove(hiddenConnection);
+    hiddenConnection = {};
+}
+
+void HoverboardTutorial::FinishTutorial() {
+    if (!isInitialised) Initialise();
+    saveData->isFinished = true;
+    SaveController::MarkAsSaveIsRequired();
+}
+
+void HoverboardTutorial::ResetTutorial() {
+    if (!isInitialised) Initialise();
+    saveData->isFinished = false;
+    SaveController::MarkAsSaveIsRequired();
+}
+
+void HoverboardTutorial::Reflect(Engine::TypeBuilder<HoverboardTutorial>& t) {
+    t.Field("tutorialId", &HoverboardTutorial::tutorialId);
+}
+
+}  // namespace Orvane::Kelporia
