@@ -16,15 +16,24 @@ namespace Orvane::Kelporia {
 struct MAXContainer {
     enum class BannerPlacementType { Banner = 0, MediumRectangle = 1, IABBanner = 2, Leaderboard = 3, SmartBanner = 4 };
 
+    // The network's test units, the defaults of the unit fields. Their values belong to the
+    // settings asset, which this build leaves empty: no handler reaches the network.
+    static constexpr const char* ANDROID_BANNER_TEST_ID = "";
+    static constexpr const char* IOS_BANNER_TEST_ID = "";
+    static constexpr const char* ANDROID_INTERSTITIAL_TEST_ID = "";
+    static constexpr const char* IOS_INTERSTITIAL_TEST_ID = "";
+    static constexpr const char* ANDROID_REWARDED_VIDEO_TEST_ID = "";
+    static constexpr const char* IOS_REWARDED_VIDEO_TEST_ID = "";
+
     std::string sdkKey;
     std::string adjustAppToken;
-    std::string androidBannerID;
-    std::string iOSBannerID;
+    std::string androidBannerID = ANDROID_BANNER_TEST_ID;
+    std::string iOSBannerID = IOS_BANNER_TEST_ID;
     Engine::Color bannerBackgroundColor{0, 0, 0, 1};
-    std::string androidInterstitialID;
-    std::string iOSInterstitialID;
-    std::string androidRewardedVideoID;
-    std::string iOSRewardedVideoID;
+    std::string androidInterstitialID = ANDROID_INTERSTITIAL_TEST_ID;
+    std::string iOSInterstitialID = IOS_INTERSTITIAL_TEST_ID;
+    std::string androidRewardedVideoID = ANDROID_REWARDED_VIDEO_TEST_ID;
+    std::string iOSRewardedVideoID = IOS_REWARDED_VIDEO_TEST_ID;
     BannerPlacementType bannerType = BannerPlacementType::Banner;
     BannerPosition bannerPosition = BannerPosition::Bottom;
 
