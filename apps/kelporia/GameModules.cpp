@@ -19,6 +19,7 @@
 #include "framework/ui/FrameworkUiComponents.h"
 #include "integration/ads/AdsComponents.h"
 #include "integration/analytics/AnalyticsComponents.h"
+#include "integration/console/ConsoleComponents.h"
 #include "integration/services/ServicesComponents.h"
 #include "fishing/FishingComponents.h"
 #include "port/game/PortGameComponents.h"
@@ -68,6 +69,7 @@ void RegisterGameModules(Engine::ComponentRegistry& registry) {
     RegisterAdsComponents(registry);
     RegisterAnalyticsComponents(registry);
     RegisterServicesComponents(registry);
+    RegisterConsoleComponents(registry);
     RegisterResourceComponents(registry);
     RegisterFrameworkCurrenciesComponents(registry);
     RegisterFrameworkUiComponents(registry);

@@ -1,0 +1,221 @@
+// The developer console on the real main scene: its keys change the game through the game's own
+// operations (upgrades, items, money, experience, interface), and its switches hold adverts back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "characters/player/PlayerBehavior.h"
+#include "engine/core/World.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/publisher/PublisherService.h"
+#include "engine/ui/CanvasGroup.h"
+#include "framework/currencies/CurrenciesController.h"
+#include "framework/save/SaveController.h"
+#include "integration/ads/AdsData.h"
+#include "integration/ads/AdsManager.h"
+#include "integration/ads/AdsManagerInitModule.h"
+#include "integration/console/VantorConsoleController.h"
+#include "port/level/LevelController.h"
+#include "port/upgrades/BaseUpgrade.h"
+#include "port/upgrades/UpgradesController.h"
+#include "port/zones/DistanceToggle.h"
+#include "progression/experience/ExperienceController.h"
+#include "progression/offers/MoneyRVBehavior.h"
+#include "resources/carried/SimpleEntityStorageBehavior.h"
+#include "tests/engine/persistence/TempFolder.h"
+#include "tests/support/SceneFixture.h"
+#include "tests/support/game/GameWorld.h"
+
+namespace Orvane::Kelporia::Testing {
+namespace {
+
+using Engine::KeyCode;
+using Kind = VantorConsoleController::UpgradeKind;
+
+const std::string kMainScene = std::string(KELP_SOURCE_DIR) + "/assets/scenes/Game.json";
+
+class ConsoleGameTest : public Engine::Testing::SceneTest {
+protected:
+    static constexpr double kDt = 0.02;
+
+    ConsoleGameTest() {
+        ResetStatics();
+        if (std::string error; !PrepareGameWorld(*world, error)) ADD_FAILURE() << error;
+    }
+    ~ConsoleGameTest() override {
+        world.reset();
+        ResetStatics();
+        LevelController::Reset();
+        UpgradesController::Reset();
+        DistanceToggle::Reset();
+        SaveController::Reset();
+    }
+    static void ResetStatics() {
+        VantorConsoleController::enableRV = true;
+        VantorConsoleController::isUIActive = true;
+        AdsManager::Reset();
+        MoneyRVBehavior::Reset();
+    }
+
+    void StartGame() {
+        ASSERT_TRUE(Load(kMainScene));
+        ASSERT_TRUE(StepUntil([] { return LevelController::IsLevelLoaded(); }, 10, kDt));
+        console = world->FindObjectOfType<VantorConsoleController>();
+        ASSERT_TRUE(console) << "the main scene has the console";
+        player = PlayerBehavior::Instance();
+        ASSERT_TRUE(player);
+    }
+
+    // Presses the keys one after the other (each down for a frame, then up).
+    void Press(std::initializer_list<KeyCode> keys) {
+        Engine::ScriptedInput in(*world);
+        for (KeyCode k : keys) in.KeyPress(k);
+        StepUntil([&] { return in.done(); }, 5, kDt);
+    }
+
+    int Stage(const std::shared_ptr<BaseUpgrade>& ref) {
+        BaseUpgrade* upgrade = ref ? UpgradesController::GetUpgradeByType(ref->upgradeType) : nullptr;
+        return upgrade ? upgrade->UpgradeLevel() : -1;
+    }
+
+    Engine::Testing::TempFolder temp;
+    VantorConsoleController* console = nullptr;
+    PlayerBehavior* player = nullptr;
+};
+
+TEST_F(ConsoleGameTest, UpgradeKeysWorkOnTheCurrentPierAndControlTurnsHAway) {
+    StartGame();
+    ASSERT_TRUE(console->boat1Upgrade && console->boat2Upgrade && console->market2Upgrade);
+    const int boat1 = Stage(console->boat1Upgrade);
+    const int boat2 = Stage(console->boat2Upgrade);
+
+    Press({KeyCode::Q});  // before any F key the current pier is the first
+    EXPECT_EQ(Stage(console->boat1Upgrade), boat1 + 1);
+    EXPECT_EQ(Stage(console->boat2Upgrade), boat2);
+
+    Press({KeyCode::F2, KeyCode::Q, KeyCode::Y});
+    EXPECT_EQ(console->CurrentPier(), 2);
+    EXPECT_EQ(Stage(console->boat2Upgrade), boat2 + 1);
+    const int market = Stage(console->market2Upgrade);
+    ASSERT_GT(market, 0);
+
+    // Right Control held: H is the hoverboard's key and leaves the market upgrade alone.
+    {
+        Engine::ScriptedInput in(*world);
+        in.KeyDown(KeyCode::RightControl).KeyPress(KeyCode::H).KeyUp(KeyCode::RightControl).KeyPress(KeyCode::H);
+        ASSERT_TRUE(StepUntil([&] { return in.pendingFrames() == 3; }, 5, kDt));
+        EXPECT_TRUE(console->IsControlHeld());
+        EXPECT_EQ(Stage(console->market2Upgrade), market);
+        ASSERT_TRUE(StepUntil([&] { return in.done(); }, 5, kDt));
+    }
+    EXPECT_FALSE(console->IsControlHeld());
+    EXPECT_EQ(Stage(console->market2Upgrade), 0);  // released, H resets
+
+    Press({KeyCode::A});
+    EXPECT_EQ(Stage(console->boat2Upgrade), 0);
+    EXPECT_EQ(Stage(console->boat1Upgrade), boat1 + 1);
+
+    // Outside the three piers the keys do nothing.
+    console->SetCurrentPier(4);
+    const int count = PlayerBehavior::Storage()->Count();
+    Press({KeyCode::Q, KeyCode::A, KeyCode::Z});
+    EXPECT_EQ(Stage(console->boat1Upgrade), boat1 + 1);
+    EXPECT_EQ(PlayerBehavior::Storage()->Count(), count);
+}
+
+TEST_F(ConsoleGameTest, ItemsMoneyLevelsAndTheInterfaceSwitch) {
+    StartGame();
+    SimpleEntityStorageBehavior* carried = PlayerBehavior::Storage();
+    ASSERT_TRUE(carried);
+    Press({KeyCode::F3, KeyCode::C});
+    StepFrames(30, kDt);
+    const int expected = std::min(VantorConsoleController::ITEMS_PER_CHEAT, carried->Capacity());
+    EXPECT_EQ(carried->Count(), expected);
+    EXPECT_TRUE(carried->Withdraw(ResourceType::Sushi_3)) << "the third pier's sushi";
+    Press({KeyCode::Space});
+    EXPECT_EQ(carried->Count(), 0);
+
+    const int money = CurrenciesController::Get(Currency::Type::Money);
+    Press({KeyCode::M});
+    EXPECT_EQ(CurrenciesController::Get(Currency::Type::Money), money + 1000);
+
+    Press({KeyCode::Alpha0});
+    EXPECT_EQ(ExperienceController::CurrentLevel(), 10);
+    Press({KeyCode::Alpha1});
+    EXPECT_EQ(ExperienceController::CurrentLevel(), 1);
+
+    Engine::CanvasGroup* ui = console->MainInterfaceGroup();
+    ASSERT_TRUE(ui) << "the console put an alpha group on the main interface";
+    Press({KeyCode::I});
+    EXPECT_FALSE(VantorConsoleController::isUIActive);
+    EXPECT_EQ(ui->alpha(), 0.0f);
+    Press({KeyCode::I});
+    EXPECT_TRUE(VantorConsoleController::isUIActive);
+    EXPECT_EQ(ui->alpha(), 1.0f);
+    ASSERT_TRUE(console->JoystickGroup());
+    console->HideJoystickUI();
+    EXPECT_EQ(console->JoystickGroup()->alpha(), 0.0f);
+}
+
+TEST_F(ConsoleGameTest, ItsSwitchesHoldAdvertsBackAndABannerShowsAtOnceWhenAllowed) {
+    StartGame();
+    console->SetBannerEnabled(false);
+    console->SetInterstitialEnabled(false);
+    AdsManagerInitModule module;
+    module.settings = std::make_shared<AdsData>();
+    module.settings->bannerType = module.settings->interstitialType = module.settings->rewardedVideoType =
+        AdvertisingModules::Vantor;
+    module.settings->insterstitialFirstDelay = 1;
+    module.settings->interstitialShowingDelay = 1;
+    AdsManager::Init(module, false);
+    Engine::PublisherService& service = Engine::PublisherService::Of(*world);
+    ASSERT_TRUE(StepUntil([] { return AdsManager::IsModuleInititalized(AdvertisingModules::Vantor); }, 5, kDt));
+    StepFrames(3, kDt);
+    EXPECT_FALSE(service.CallsNamed("LoadBanner").empty());
+    EXPECT_FALSE(service.bannerShown()) << "a loaded banner waits for the console's switch";
+    console->SetBannerEnabled(true);
+    EXPECT_TRUE(service.bannerShown());
+    console->SetBannerEnabled(false);
+    EXPECT_FALSE(service.bannerShown());
+
+    // Interstitials fall due every second here (over the A/B test's delays, and the first dock's
+    // tutorial holds them no longer); with the switch off none is shown.
+    AdsManager::OverrideInterstitialFirstDelayTime(1);
+    AdsManager::OverrideInterstitialDelayTime(1);
+    AdsManager::UnpauseInterstitial(0);
+    StepSeconds(3, kDt);
+    EXPECT_TRUE(service.CallsNamed("ShowInterstitial").empty());
+    console->SetInterstitialEnabled(true);
+    StepSeconds(3, kDt);
+    EXPECT_FALSE(service.CallsNamed("ShowInterstitial").empty());
+}
+
+TEST_F(ConsoleGameTest, AMoneyCanComesToTheClosestUpgradeZone) {
+    StartGame();
+    console->SpawnMoneyCanRV();
+    MoneyRVBehavior* can = MoneyRVBehavior::ActiveMoneyRVBehaviour();
+    ASSERT_TRUE(can) << "the console placed a can";
+    EXPECT_TRUE(can->gameObject().activeInHierarchy());
+    console->SpawnMoneyCanRV();  // the next one replaces it
+    EXPECT_TRUE(MoneyRVBehavior::ActiveMoneyRVBehaviour());
+}
+
+TEST(ConsoleAngleTest, TheHorizontalAngleFromBToA) {
+    struct Case {
+        Engine::Vector3 a, b;
+        float degrees;
+    };
+    const Case cases[] = {
+        {{0, 0, 1}, {0, 0, 0}, 0.0f},   {{1, 5, 1}, {0, 0, 0}, 45.0f},   {{1, 0, 0}, {0, 0, 0}, 90.0f},
+        {{0, 0, -1}, {0, 0, 0}, 180.0f}, {{-2, 0, 3}, {-1, 0, 3}, -90.0f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(VantorConsoleController::GetAngleDeg(c.a, c.b), c.degrees, 1e-4f);
+        EXPECT_NEAR(VantorConsoleController::GetAngleRad(c.a, c.b), c.degrees * 3.14159265f / 180.0f, 1e-5f);
+    }
+}
+
+}  // namespace
+}  // namespace Orvane::Kelporia::Testing
