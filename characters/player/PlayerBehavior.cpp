@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Shader.h"
 #include "engine/time/Time.h"
+#include "fishing/FishingRodBehavior.h"
 #include "framework/currencies/CurrenciesController.h"
 #include "framework/input/FloatingJoystick.h"
 #include "framework/pool/Pool.h"
@@ -32,6 +33,7 @@
 #include "progression/experience/ExperienceController.h"
 #include "progression/offers/HoverboardBehavior.h"
 #include "progression/offers/HoverboardSettings.h"
+#include "progression/offers/HoverboardSpawner.h"
 #include "progression/store/PlayerSkinProduct.h"
 #include "progression/store/StoreController.h"
 #include "resources/items/ResourceManager.h"
@@ -621,6 +623,81 @@ void PlayerBehavior::SetDevHoverboard(bool value) {
         p->MountHoverboard();
     else if (!value && p->IsHoverboardActive())
         p->HideHoverboard();
+}
+
+// ---- Fishing ----
+
+void PlayerBehavior::ScalePile(float scale, Ease::Type ease) {
+    SimpleEntityStorageBehavior* pile = storage.get();
+    if (!pile) return;
+    if (auto tween = TweenExtensions::DOScale(pile->transform(), scale, FISHING_PILE_SCALE_TIME))
+        tween->SetEasing(ease);
+    else
+        pile->transform().SetLocalScale(Engine::Vector3(scale));
+}
+
+Fishing::FishingRodBehavior* PlayerBehavior::StartFishing(const Engine::TemplateRef& rodTemplate) {
+    Engine::GameObject* copy = rodTemplate.empty() ? nullptr : Engine::Instantiate(rodTemplate, &transform());
+    Fishing::FishingRodBehavior* rod = copy ? copy->GetComponent<Fishing::FishingRodBehavior>() : nullptr;
+    if (!rod) {
+        Engine::Debug::LogError("[Player]: the rod \"{}\" has no FishingRodBehavior; the player cannot fish", rodTemplate.name());
+        if (copy) copy->world().Destroy(copy);
+        return nullptr;
+    }
+    FadeLayers(fishingFadeCase, MOVEMENT_LAYER, FISHING_LAYER, FISHING_FADE_IN_TIME);
+    copy->transform().SetLocalPosition(Engine::Vector3(0.0f));
+    copy->transform().SetLocalRotation(Engine::Quaternion(1, 0, 0, 0));
+    fishingRod = rod;
+    if (Engine::Animator* a = playerAnimator.get()) a->SetTrigger("Fishing");
+    ScalePile(0.0f, Ease::Type::SineIn);
+    return rod;
+}
+
+void PlayerBehavior::ThrowFishingRod() {
+    if (Engine::Animator* a = playerAnimator.get()) a->SetTrigger("Fishing");
+    if (Fishing::FishingRodBehavior* rod = fishingRod.get()) rod->Throw();
+}
+
+void PlayerBehavior::CatchFish() {
+    if (Engine::Animator* a = playerAnimator.get()) a->SetTrigger("Catch Fish");
+    if (Fishing::FishingRodBehavior* rod = fishingRod.get()) rod->Catch();
+}
+
+void PlayerBehavior::StopFishing(bool restore) {
+    shouldRestoreHoverboard = restore;
+    if (Engine::Animator* a = playerAnimator.get()) a->SetTrigger("Stop Fishing");
+    Fishing::FishingRodBehavior* rod = fishingRod.get();
+    if (!rod) {
+        OnRodHidden();
+        return;
+    }
+    rod->CatchAndHide();
+    if (rodHiddenConnection) rod->onRodHidden.Remove(rodHiddenConnection);
+    rodHiddenConnection = rod->onRodHidden.Add(this, [this] { OnRodHidden(); });
+    // Only a rod with its animator reports that it is hidden; without one it is put away now.
+    const Engine::Animator* ra = rod->animator.get();
+    if (!ra || !ra->isActiveAndEnabled()) OnRodHidden();
+}
+
+void PlayerBehavior::OnRodHidden() {
+    if (Fishing::FishingRodBehavior* rod = fishingRod.get()) {
+        if (rodHiddenConnection) rod->onRodHidden.Remove(rodHiddenConnection);
+        rod->gameObject().world().Destroy(&rod->gameObject());
+    }
+    rodHiddenConnection = {};
+    fishingRod.reset();
+    isInputActive = true;
+    Engine::Handle<PlayerBehavior> self(this);
+    auto restore = [self] {
+        PlayerBehavior* p = self.get();
+        if (!p || !p->shouldRestoreHoverboard) return;
+        p->shouldRestoreHoverboard = false;
+        HoverboardSpawner::IsPaused = false;
+        p->MountHoverboard();
+    };
+    FadeLayers(fishingFadeCase, FISHING_LAYER, MOVEMENT_LAYER, FISHING_FADE_OUT_TIME, restore);
+    if (!fishingFadeCase) restore();
+    ScalePile(1.0f, Ease::Type::SineOut);
 }
 
 }  // namespace Orvane::Kelporia

@@ -21,6 +21,10 @@ class Pool;
 class TweenCase;
 }
 
+namespace Orvane::Kelporia::Fishing {
+class FishingRodBehavior;
+}
+
 namespace Orvane::Kelporia {
 
 class BuyingPoint;
@@ -57,6 +61,9 @@ public:
     static constexpr int HOVERBOARD_LAYER = 2;
     static constexpr int FISHING_LAYER = 3;
     static constexpr const char* STEP_POOL_NAME = "Step";
+    static constexpr float FISHING_FADE_IN_TIME = 0.2f;   // seconds into the fishing pose
+    static constexpr float FISHING_FADE_OUT_TIME = 0.05f; // seconds back out of it
+    static constexpr float FISHING_PILE_SCALE_TIME = 0.4f;  // seconds the pile shrinks or grows
     static constexpr Engine::Vector3 MODEL_OFFSET{0.0f, 0.1f, 0.0f};  // a model stands this high under the player
 
     const char* TypeName() const override { return "PlayerBehavior"; }
@@ -139,6 +146,15 @@ public:
     void OnHoverboardAlmostHidden();
     // Raised when the dismount has almost finished.
     Engine::Event<> onHoverboardHidden;
+
+    // The fishing mode: the rod in hand and the fishing pose (null without a rod in the template).
+    Fishing::FishingRodBehavior* StartFishing(const Engine::TemplateRef& rodTemplate);
+    void ThrowFishingRod();
+    void CatchFish();
+    // Puts the rod away; once it is hidden the joystick is the player's again and, when asked,
+    // a new board is mounted after the pose has faded back.
+    void StopFishing(bool shouldRestoreHoverboard);
+    Fishing::FishingRodBehavior* FishingRod() const { return fishingRod.get(); }
     // The points the player stands in, in order of entry.
     std::vector<BuyingPoint*> BuyingPoints() const;
 
@@ -169,6 +185,8 @@ private:
     void ApplyAgentSpeed();
     void ApplySkin(StoreProduct* product);
     void TakeFeet();
+    void OnRodHidden();
+    void ScalePile(float scale, Ease::Type ease);
     void CheckFlight();
     void SetFlying(bool flying);
     void MountHoverboard();
@@ -209,6 +227,10 @@ private:
     std::shared_ptr<TweenCase> hoverboardFadeCase;
     Engine::Handle<HoverboardBehavior> hoverboard;
     bool isFlying = false;
+    Engine::Handle<Fishing::FishingRodBehavior> fishingRod;
+    Engine::Connection rodHiddenConnection{};
+    std::shared_ptr<TweenCase> fishingFadeCase;
+    bool shouldRestoreHoverboard = false;
 };
 
 }  // namespace Orvane::Kelporia

@@ -23,9 +23,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/time/Time.h"
+#include "fishing/FishingComponents.h"
+#include "fishing/FishingRodBehavior.h"
 #include "framework/pool/PoolManager.h"
 #include "progression/offers/HoverboardBehavior.h"
 #include "progression/offers/HoverboardSettings.h"
+#include "progression/offers/HoverboardSpawner.h"
 #include "progression/offers/OffersComponents.h"
 #include "resources/items/ResourceDatabase.h"
 #include "resources/items/ResourceManager.h"
@@ -79,6 +82,7 @@ protected:
         Engine::RegisterAnimationComponents(registry);
         RegisterCharactersPlayerComponents(registry);
         RegisterOffersComponents(registry);
+        RegisterFishingComponents(registry);
         std::string error;
         auto controller = Engine::AnimatorController::FromJson(nlohmann::json::parse(kModelAnimator), "PlayerLooksAnimator", error);
         EXPECT_TRUE(controller) << error;
@@ -111,6 +115,7 @@ protected:
         board->speedMultiplier = 2.0f;
     }
     ~PlayerLooksTest() override {
+        HoverboardSpawner::IsPaused = false;
         if (HasFailure())
             for (const auto& e : log.entries()) std::cerr << e.message << "\n";
         world.reset();
@@ -284,6 +289,37 @@ TEST_F(PlayerLooksTest, WithoutAModelTheDismountEndsAtOnceAndWithoutABoardTheRid
     PlayerBehavior::ActivateHoverboard();
     EXPECT_FALSE(player.IsHoverboardActive());
     EXPECT_TRUE(log.Contains("[Player]: there are no hoverboard settings with a board; the player stays on foot"));
+}
+
+TEST_F(PlayerLooksTest, PuttingTheRodAwayGivesTheStickBackAndMountsABoardOnlyAfterThePoseFaded) {
+    Engine::Testing::AddFixtureTemplate(*world, "Rod", R"({"name": "Rod", "components": [{"type": "FishingRodBehavior"}]})");
+    PlayerBehavior& player = StartPlayer();
+    player.SetGraphics(Engine::TemplateRef("SkinA"));
+    Fishing::FishingRodBehavior* rod = player.StartFishing(Engine::TemplateRef("Rod"));
+    ASSERT_NE(rod, nullptr);
+    EXPECT_EQ(rod->transform().parent(), &player.transform());
+    player.SetIsInputActive(false);  // the fishing mode takes the stick
+    StepSeconds(0.5);
+    Engine::Animator* a = player.playerAnimator.get();
+    EXPECT_EQ(a->GetLayerWeight(PlayerBehavior::FISHING_LAYER), 1.0f);
+    EXPECT_NEAR(player.storage->transform().localScale().x, 0.0f, 1e-5f) << "the pile is put away";
+
+    HoverboardSpawner::IsPaused = true;
+    Engine::Handle<Fishing::FishingRodBehavior> held(rod);
+    player.StopFishing(true);  // a rod without animator is hidden at once
+    EXPECT_TRUE(player.IsInputActive());
+    EXPECT_FALSE(player.IsHoverboardActive()) << "not before the pose has faded back";
+    EXPECT_TRUE(HoverboardSpawner::IsPaused);
+    Step();
+    EXPECT_EQ(held.get(), nullptr) << "the rod is destroyed";
+    ASSERT_TRUE(StepUntil([&] { return player.IsHoverboardActive(); }, 0.2));
+    EXPECT_FALSE(HoverboardSpawner::IsPaused);
+    StepSeconds(0.5);
+    EXPECT_NEAR(player.storage->transform().localScale().x, 1.0f, 1e-5f);
+
+    log.Clear();
+    EXPECT_EQ(player.StartFishing(Engine::TemplateRef("Board")), nullptr);
+    EXPECT_TRUE(log.Contains("[Player]: the rod \"Board\" has no FishingRodBehavior; the player cannot fish"));
 }
 
 // A walkable quay with a strip of the flight area (area 4) beside it.
