@@ -20,6 +20,7 @@
 #include "integration/ads/AdsComponents.h"
 #include "integration/analytics/AnalyticsComponents.h"
 #include "integration/console/ConsoleComponents.h"
+#include "integration/creatives/CreativesComponents.h"
 #include "integration/services/ServicesComponents.h"
 #include "fishing/FishingComponents.h"
 #include "port/game/PortGameComponents.h"
@@ -70,6 +71,7 @@ void RegisterGameModules(Engine::ComponentRegistry& registry) {
     RegisterAnalyticsComponents(registry);
     RegisterServicesComponents(registry);
     RegisterConsoleComponents(registry);
+    RegisterCreativesComponents(registry);
     RegisterResourceComponents(registry);
     RegisterFrameworkCurrenciesComponents(registry);
     RegisterFrameworkUiComponents(registry);

@@ -19,6 +19,7 @@
 #include "framework/pool/PoolManager.h"
 #include "framework/ui/UIController.h"
 #include "integration/ads/AdsManager.h"
+#include "integration/creatives/CreativesPointerController.h"
 #include "port/level/LevelController.h"
 #include "port/level/PierBehavior.h"
 #include "port/level/SeaportBehavior.h"
@@ -102,6 +103,7 @@ void VantorConsoleController::Reflect(Engine::TypeBuilder<VantorConsoleControlle
 void VantorConsoleController::Start() {
     if (Engine::Canvas* canvas = UIController::MainCanvas()) mainInterfaceGroup = AlphaGroupOn(canvas->gameObject());
     if (FloatingJoystick* joystick = FloatingJoystick::Instance()) joystickGroup = AlphaGroupOn(joystick->gameObject());
+    creativesPointerController = gameObject().world().FindObjectOfType<CreativesPointerController>(true);
 
     Engine::Handle<VantorConsoleController> self = this;
     interstitialCondition = AdsManager::ExtraInterstitialReadyConditions.Add([self] {
@@ -256,6 +258,14 @@ void VantorConsoleController::HideUI() { SetAlpha(mainInterfaceGroup.get(), 0.0f
 void VantorConsoleController::ShowJoystickUI() { SetAlpha(joystickGroup.get(), 1.0f); }
 
 void VantorConsoleController::HideJoystickUI() { SetAlpha(joystickGroup.get(), 0.0f); }
+
+void VantorConsoleController::ShowPointer() {
+    if (CreativesPointerController* pointer = creativesPointerController.get()) pointer->EnablePointer();
+}
+
+void VantorConsoleController::HidePointer() {
+    if (CreativesPointerController* pointer = creativesPointerController.get()) pointer->DisablePointer();
+}
 
 void VantorConsoleController::SpawnMoneyCanRV() {
     MoneyRVBehavior::DisableActiveBehaviour();

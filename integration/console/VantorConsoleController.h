@@ -19,6 +19,7 @@ class TypeBuilder;
 namespace Orvane::Kelporia {
 
 class BaseUpgrade;
+class CreativesPointerController;
 class ResourcePileData;
 
 // The developer console of the game scene: keyboard cheats read every frame, operations for
@@ -136,6 +137,9 @@ public:
     void HideUI();
     void ShowJoystickUI();
     void HideJoystickUI();
+    // The creatives pointer of the scene, if there is one.
+    void ShowPointer();
+    void HidePointer();
     void SpawnMoneyCanRV();
     void RotateUIToCamera();
     void SwapMarketStyle();
@@ -198,6 +202,7 @@ private:
     Engine::Handle<Engine::CanvasGroup> mainInterfaceGroup;
     Engine::Handle<Engine::CanvasGroup> joystickGroup;
     Engine::Handle<Engine::VirtualCamera> mainVirtualCamera;
+    Engine::Handle<CreativesPointerController> creativesPointerController;
     bool control = false;
     int currentPier = 1;
     std::uint64_t interstitialCondition = 0;

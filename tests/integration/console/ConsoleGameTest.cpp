@@ -17,6 +17,7 @@
 #include "integration/ads/AdsManager.h"
 #include "integration/ads/AdsManagerInitModule.h"
 #include "integration/console/VantorConsoleController.h"
+#include "integration/creatives/CreativesPointerController.h"
 #include "port/level/LevelController.h"
 #include "port/upgrades/BaseUpgrade.h"
 #include "port/upgrades/UpgradesController.h"
@@ -190,6 +191,15 @@ TEST_F(ConsoleGameTest, ItsSwitchesHoldAdvertsBackAndABannerShowsAtOnceWhenAllow
     console->SetInterstitialEnabled(true);
     StepSeconds(3, kDt);
     EXPECT_FALSE(service.CallsNamed("ShowInterstitial").empty());
+}
+
+TEST_F(ConsoleGameTest, ItShowsAndHidesTheScenesCreativesPointer) {
+    auto* pointer = Create("Creatives Pointer")->AddComponent<CreativesPointerController>();
+    StartGame();
+    console->ShowPointer();
+    EXPECT_TRUE(pointer->IsPointerEnabled());
+    console->HidePointer();
+    EXPECT_FALSE(pointer->IsPointerEnabled());
 }
 
 TEST_F(ConsoleGameTest, AMoneyCanComesToTheClosestUpgradeZone) {

@@ -1,0 +1,1 @@
+kelp_tests(integration_creatives_tests integration/creatives DEPS kelp_integration_creatives kelp_engine_ui kelp_testsupport)
