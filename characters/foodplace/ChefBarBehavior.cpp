@@ -130,31 +130,16 @@ void ChefBarBehavior::RemoveWorkerFromExtractor(WorkerBehavior* worker) {
 
 void ChefBarBehavior::FillOutStorage(int count) { FillStorage(dishesStorage.get(), DishResourceType, count); }
 
-void ChefBarBehavior::RefreshFullIndicator() {
-    const StorageBehavior* out = dishesStorage.get();
-    if (!out) return;
-    if (out->IsFull() && !dishesFullIndicator.IsActive()) dishesFullIndicator.Show();
-    else if (!out->IsFull() && dishesFullIndicator.IsActive()) dishesFullIndicator.Hide();
-}
+void ChefBarBehavior::RefreshFullIndicator() { dishesFullIndicator.Follow(dishesStorage.get()); }
 
 Engine::Routine ChefBarBehavior::ConvertingRoutine() {
     for (;;) {
-        StorageBehavior* in = ingredientsStorage.get();
         StorageBehavior* out = dishesStorage.get();
-        if (!in || !out || in->IsEmpty() || out->IsFull()) {
-            SetWorking(false);
-            HideProgress();
-            co_await Engine::WaitForNextFrame();
-            continue;
-        }
-        ShowProgress();
-        SetWorking(true);
-        ResourceBehavior* fillet = in->WithdrawFromTop();
+        ResourceBehavior* fillet = TakeIngredient(out);
         if (!fillet) {
             co_await Engine::WaitForNextFrame();
             continue;
         }
-        processedResource = fillet;
         const bool first = ingredientsProcessed == 0;
         if (first) {
             // A first fillet left from a cleared batch goes back before a new one is shown.

@@ -60,31 +60,16 @@ void ChefConverterBehavior::RemoveWorkerFromExtractor(WorkerBehavior* worker) {
 
 void ChefConverterBehavior::FillOutStorage(int count) { FillStorage(productStorage.get(), ProductResourceType, count); }
 
-void ChefConverterBehavior::RefreshFullIndicator() {
-    const StorageBehavior* out = productStorage.get();
-    if (!out) return;
-    if (out->IsFull() && !productsFullIndicator.IsActive()) productsFullIndicator.Show();
-    else if (!out->IsFull() && productsFullIndicator.IsActive()) productsFullIndicator.Hide();
-}
+void ChefConverterBehavior::RefreshFullIndicator() { productsFullIndicator.Follow(productStorage.get()); }
 
 Engine::Routine ChefConverterBehavior::ConvertingRoutine() {
     for (;;) {
-        StorageBehavior* in = ingredientsStorage.get();
         StorageBehavior* out = productStorage.get();
-        if (!in || !out || in->IsEmpty() || out->IsFull()) {
-            SetWorking(false);
-            HideProgress();
-            co_await Engine::WaitForNextFrame();
-            continue;
-        }
-        ShowProgress();
-        SetWorking(true);
-        ResourceBehavior* fish = in->WithdrawFromTop();
+        ResourceBehavior* fish = TakeIngredient(out);
         if (!fish) {
             co_await Engine::WaitForNextFrame();
             continue;
         }
-        processedResource = fish;
         co_await FlyToConvertingPoint(fish);
 
         // The fish stays on the board until the knife comes down.

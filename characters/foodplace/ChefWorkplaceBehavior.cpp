@@ -99,6 +99,20 @@ void ChefWorkplaceBehavior::SetWorking(bool working) {
     if (Engine::Animator* a = chiefAnimator.get()) a->SetBool(CHIEF_IS_WORKING_HASH, working);
 }
 
+ResourceBehavior* ChefWorkplaceBehavior::TakeIngredient(const StorageBehavior* out) {
+    StorageBehavior* in = ingredientsStorage.get();
+    if (!in || !out || in->IsEmpty() || out->IsFull()) {
+        SetWorking(false);
+        HideProgress();
+        return nullptr;
+    }
+    ShowProgress();
+    SetWorking(true);
+    ResourceBehavior* item = in->WithdrawFromTop();
+    if (item) processedResource = item;
+    return item;
+}
+
 Engine::Routine ChefWorkplaceBehavior::FlyToConvertingPoint(ResourceBehavior* item) {
     const Engine::Transform* end = convertingPoint.get();
     if (!item || !end) co_return;

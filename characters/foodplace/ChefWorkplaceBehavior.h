@@ -83,6 +83,9 @@ protected:
     // The badge of the intake: capacity, the kind's minimalistic icon and colour, the count.
     void InitIngredientsBadge();
     void SetWorking(bool working);
+    // The next ingredient off the intake, now in work; null while there is none or no room for
+    // what it makes (the chef then stands idle and the bar fades out).
+    ResourceBehavior* TakeIngredient(const StorageBehavior* out);
     // Flies the item from where it is to the cutting point along the machine's curve.
     Engine::Routine FlyToConvertingPoint(ResourceBehavior* item);
     // Empties the intake, hides the bar at once and drops the ingredient in work.

@@ -1,6 +1,7 @@
 #include "resources/carried/StorageFullIndicator.h"
 
 #include "engine/scene/TypeBuilder.h"
+#include "resources/storage/StorageBehavior.h"
 #include "framework/tween/TweenExtensions.h"
 
 namespace Orvane::Kelporia {
@@ -8,6 +9,12 @@ namespace Orvane::Kelporia {
 void StorageFullIndicator::KillFade() {
     if (fadeCase && fadeCase->isRunning()) fadeCase->Kill();
     fadeCase.reset();
+}
+
+void StorageFullIndicator::Follow(const StorageBehavior* storage) {
+    if (!storage) return;
+    if (storage->IsFull() && !isActive_) Show();
+    else if (!storage->IsFull() && isActive_) Hide();
 }
 
 void StorageFullIndicator::Show() {

@@ -13,6 +13,8 @@ class TypeBuilder;
 
 namespace Orvane::Kelporia {
 
+class StorageBehavior;
+
 // The fading "full" label over a storage, kept inside its owner. Owners show it when their
 // storage becomes full and hide it when it has room again.
 struct StorageFullIndicator {
@@ -26,6 +28,8 @@ struct StorageFullIndicator {
     void Show();
     // The text fades out in 0.2 s, then the canvas goes off.
     void Hide();
+    // Shown while `storage` is full, hidden once it has room; nothing without a storage.
+    void Follow(const StorageBehavior* storage);
 
     static void Reflect(Engine::TypeBuilder<StorageFullIndicator>& t);
 
