@@ -15,6 +15,7 @@
 #include "framework/input/FrameworkInputComponents.h"
 #include "framework/init/FrameworkInitComponents.h"
 #include "framework/particles/FrameworkParticlesComponents.h"
+#include "framework/paths/FrameworkPathsComponents.h"
 #include "framework/pool/FrameworkPoolComponents.h"
 #include "framework/ui/FrameworkUiComponents.h"
 #include "integration/ads/AdsComponents.h"
@@ -65,6 +66,7 @@ void RegisterGameModules(Engine::ComponentRegistry& registry) {
     Engine::RegisterUiComponents(registry);
     RegisterFrameworkPoolComponents(registry);
     RegisterFrameworkParticlesComponents(registry);
+    RegisterFrameworkPathsComponents(registry);
     RegisterInitComponents(registry);
     RegisterFrameworkAudioComponents(registry);
     RegisterAdsComponents(registry);

@@ -1,0 +1,1 @@
+kelp_tests(framework_paths_tests framework/paths DEPS kelp_framework_paths)
