@@ -14,6 +14,7 @@
 #include "framework/currencies/FrameworkCurrenciesComponents.h"
 #include "framework/input/FrameworkInputComponents.h"
 #include "framework/init/FrameworkInitComponents.h"
+#include "framework/modules/FrameworkModulesComponents.h"
 #include "framework/particles/FrameworkParticlesComponents.h"
 #include "framework/paths/FrameworkPathsComponents.h"
 #include "framework/pool/FrameworkPoolComponents.h"
@@ -68,6 +69,7 @@ void RegisterGameModules(Engine::ComponentRegistry& registry) {
     RegisterFrameworkParticlesComponents(registry);
     RegisterFrameworkPathsComponents(registry);
     RegisterInitComponents(registry);
+    RegisterFrameworkModulesComponents(registry);
     RegisterFrameworkAudioComponents(registry);
     RegisterAdsComponents(registry);
     RegisterAnalyticsComponents(registry);

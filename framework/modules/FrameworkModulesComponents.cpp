@@ -1,0 +1,18 @@
+#include "framework/modules/FrameworkModulesComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "framework/modules/DailyReward.h"
+#include "framework/modules/DailyRewardInitModule.h"
+
+namespace Orvane {
+
+void RegisterFrameworkModulesComponents(Engine::ComponentRegistry& registry) {
+    registry.Register<DailyRewardSettings>("DailyRewardSettings")
+        .Register<DailyRewardCase>("DailyRewardCase")
+        .Register<CoinsDailyRewardCase>("CoinsDailyRewardCase")
+        .Register<DailyRewardInitModule>("DailyRewardInitModule")
+        .Register<DailyReward>("DailyReward");
+    registry.Enum<DailyRewardCase::Reward>({{"Coin", DailyRewardCase::Reward::Coin}});
+}
+
+}  // namespace Orvane
