@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/modules/DailyReward.h"
 #include "framework/modules/DailyRewardInitModule.h"
+#include "framework/modules/TablesDatabase.h"
 
 namespace Orvane {
 
@@ -11,7 +12,8 @@ void RegisterFrameworkModulesComponents(Engine::ComponentRegistry& registry) {
         .Register<DailyRewardCase>("DailyRewardCase")
         .Register<CoinsDailyRewardCase>("CoinsDailyRewardCase")
         .Register<DailyRewardInitModule>("DailyRewardInitModule")
-        .Register<DailyReward>("DailyReward");
+        .Register<DailyReward>("DailyReward")
+        .Register<TablesDatabase>("TablesDatabase");
     registry.Enum<DailyRewardCase::Reward>({{"Coin", DailyRewardCase::Reward::Coin}});
 }
 
