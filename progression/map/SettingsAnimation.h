@@ -1,11 +1,14 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/time/Routine.h"
+#include "framework/tween/Ease.h"
+#include "framework/tween/TweenCase.h"
 
 namespace Orvane::Kelporia {
 
@@ -32,6 +35,8 @@ protected:
     std::vector<SettingsButtonBase*> DisplayedButtons() const;
     // Where the panel placed the button.
     Engine::Vector2 PanelPosition(const SettingsButtonBase& button) const;
+    // A hiding button goes inactive when its tween ends, or at once when there is no tween.
+    static void DeactivateAfter(const std::shared_ptr<TweenCase>& tween, Ease::Type easing, SettingsButtonBase* button);
 
     Engine::Handle<SettingsPanel> settingsPanel;
 };

@@ -60,14 +60,7 @@ Engine::Routine SettingsFadeAnimation::Hide(AnimationCallback callback) {
         if (!button) continue;
         std::shared_ptr<TweenCase> c;
         if (Engine::CanvasGroup* group = GroupOf(*button)) c = TweenExtensions::DOFade(*group, 0.0f, elementFadeDuration);
-        if (c) {
-            c->SetEasing(hideEasing);
-            c->OnComplete([button] {
-                if (button) button->gameObject().SetActive(false);
-            });
-        } else {
-            button->gameObject().SetActive(false);
-        }
+        DeactivateAfter(c, hideEasing, button.get());
         co_await Engine::WaitForSeconds(elementDelay);
     }
     if (callback) callback();

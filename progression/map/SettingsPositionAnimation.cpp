@@ -38,14 +38,7 @@ Engine::Routine SettingsPositionAnimation::Hide(AnimationCallback callback) {
         if (!button) continue;
         Engine::RectTransform& rect = Engine::RectTransform::Of(button->gameObject());
         const Engine::Vector2 hidden = PanelPosition(*button) + Engine::Vector2(offsetPosition, 0.0f);
-        if (auto c = TweenExtensions::DOAnchoredPosition(rect, hidden, elementMovementDuration)) {
-            c->SetEasing(hideEasing);
-            c->OnComplete([button] {
-                if (button) button->gameObject().SetActive(false);
-            });
-        } else {
-            button->gameObject().SetActive(false);
-        }
+        DeactivateAfter(TweenExtensions::DOAnchoredPosition(rect, hidden, elementMovementDuration), hideEasing, button.get());
         co_await Engine::WaitForSeconds(elementDelay);
     }
     if (callback) callback();
