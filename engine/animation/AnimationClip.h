@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@ namespace Engine {
 
 template <class T>
 class TypeBuilder;
+class AnimationMotion;
 
 // A named moment of a clip, relayed to the animated object's receivers when the playhead passes.
 struct AnimationEvent {
@@ -20,8 +22,9 @@ struct AnimationEvent {
     static void Reflect(TypeBuilder<AnimationEvent>& t);
 };
 
-// The timing of one clip: its length, whether it loops and its events. Clips carry no curves:
-// game logic only depends on when a clip ends and when its events fire, and that is data.
+// The timing of one clip: its length, whether it loops and its events, and the motion that poses
+// its object's parts, if any. Game logic only depends on when a clip ends and when its events
+// fire, and that is data; the motion is only seen.
 class AnimationClip {
 public:
     static constexpr double kDefaultLength = 1.0;  // seconds, for a clip whose data gives none
@@ -31,6 +34,7 @@ public:
     double length = kDefaultLength;  // seconds, >= kMinLength
     bool loop = false;
     std::vector<AnimationEvent> events;  // sorted by time
+    std::shared_ptr<const AnimationMotion> motion;  // none: the clip moves nothing
 
     // Reads "length", "loop" and "events" of `j` (other keys are the caller's). An event without
     // "time" sits at the end of the clip. Returns false with `error` set on malformed data.

@@ -44,6 +44,7 @@ void Animator::SetController(std::string_view nameView) {
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    pose_.Release();
     controller_ = std::move(controller);
     controllerName_ = controller_ ? controller_->name : std::string();
     triedName_ = controllerName_;
@@ -74,6 +75,7 @@ void Animator::ResetToDefaults() {
 
 void Animator::OnDisable() {
     AnimationPlayer::OnDisable();
+    pose_.Release();
     ResetToDefaults();
 }
 
@@ -339,6 +341,17 @@ void Animator::Advance(double dt) {
         AdvanceLayer(i, scaled);
         if (!isActiveAndEnabled() || controller_ != controller) return;
     }
+    ApplyPose();
+}
+
+void Animator::ApplyPose() {
+    poseLayers_.clear();
+    for (int i = 0; i < layerCount(); ++i) {
+        const LayerState& l = layers_[static_cast<std::size_t>(i)];
+        const AnimatorLayer& layer = controller_->layers[static_cast<std::size_t>(i)];
+        poseLayers_.push_back({&layer.states[static_cast<std::size_t>(l.state)].clip, l.time, GetLayerWeight(i)});
+    }
+    pose_.Apply(transform(), poseLayers_);
 }
 
 void Animator::AdvanceFrame(const TimeState& time) {

@@ -9,6 +9,7 @@
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorHash.h"
+#include "engine/animation/AnimatorPose.h"
 #include "engine/animation/AnimatorStateInfo.h"
 
 namespace Engine {
@@ -20,7 +21,9 @@ enum class AnimatorUpdateMode {
 
 // Plays an animator controller: parameters drive transitions between the states of each layer,
 // states advance with the frame and the clip events of the states reach the object's receivers.
-// Disabling the animator (or deactivating its object) resets it to the controller's defaults.
+// After each advance the current clips' motions pose the object's parts (AnimatorPose).
+// Disabling the animator (or deactivating its object) resets it to the controller's defaults
+// and puts its parts back at rest.
 class Animator final : public AnimationPlayer {
 public:
     // Play's default time: keep a state that is already playing, else start it from the beginning.
@@ -65,6 +68,7 @@ public:
         Play(stateNameHash, layer, normalizedTime, {});
     }
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+    const AnimatorPose& pose() const { return pose_; }
 
     int layerCount() const { return static_cast<int>(layers_.size()); }
     std::string GetLayerName(int layer) const;
@@ -125,12 +129,15 @@ private:
     // Returns false when a handler changed the layer, the controller or the animator's life.
     bool FireEvents(int layer, double from, double to);
     void AdvanceLayer(int layer, double dt);
+    void ApplyPose();
 
     std::shared_ptr<const AnimatorController> controller_;
     std::string controllerName_;  // data: the controller's library name
     std::string triedName_;       // the name last looked up
     std::vector<Value> values_;
     std::vector<LayerState> layers_;
+    AnimatorPose pose_;
+    std::vector<AnimatorPose::Layer> poseLayers_;  // kept between frames
     float speed_ = 1;
     AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
 };

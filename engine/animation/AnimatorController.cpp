@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/AnimationMotionLibrary.h"
 #include "engine/animation/AnimatorHash.h"
 
 namespace Engine {
@@ -167,6 +168,11 @@ struct Parser {
             if (key == "name" || key == "transitions" || key == "length" || key == "loop" || key == "events") continue;
             if (key == "clip") {
                 if (!ReadString(value, where + " \"clip\"", clipName)) return false;
+            } else if (key == "motion") {
+                std::string motion, why;
+                if (!ReadString(value, where + " \"motion\"", motion)) return false;
+                s.clip.motion = AnimationMotionLibrary::Get(motion, why);
+                if (!s.clip.motion) return Fail(where + " \"motion\"", why);
             } else if (key == "speed") {
                 if (!value.is_number() || value.get<float>() < 0) return Fail(where + " \"speed\"", "must be a number, at least 0");
                 s.speed = value.get<float>();

@@ -6,6 +6,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Light.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderFieldCodecs.h"
 #include "engine/render/Sprite.h"
@@ -35,7 +36,17 @@ void Sprite::Reflect(TypeBuilder<Sprite>& t) {
 
 void MeshFilter::Reflect(TypeBuilder<MeshFilter>& t) { t.Field("mesh", &MeshFilter::mesh_); }
 
-void Renderer::Reflect(TypeBuilder<Renderer>& t) { t.Field("materials", &Renderer::materials_); }
+void Renderer::Reflect(TypeBuilder<Renderer>& t) {
+    t.Field("materials", &Renderer::materials_).Field("shadowCastingMode", &Renderer::shadowCastingMode_);
+}
+
+void Light::Reflect(TypeBuilder<Light>& t) {
+    t.Field("color", &Light::color_)
+        .Field("intensity", &Light::intensity_)
+        .Field("ambientColor", &Light::ambient_)
+        .Field("shadows", &Light::shadows_)
+        .Field("shadowStrength", &Light::shadowStrength_);
+}
 
 void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& t) { t.Base<Renderer>(); }
 
@@ -109,9 +120,11 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
         .Register<SpriteRenderer>("SpriteRenderer")
         .Register<LineRenderer>("LineRenderer")
         .Register<Camera>("Camera")
+        .Register<Light>("Light")
         .Register<ParticleSystem>("ParticleSystem")
         .Register<QualityLevels>("QualityLevels");
     registry.Enum<SpriteDrawMode>({{"Simple", SpriteDrawMode::Simple}, {"Sliced", SpriteDrawMode::Sliced}, {"Tiled", SpriteDrawMode::Tiled}});
+    registry.Enum<ShadowCastingMode>({{"Off", ShadowCastingMode::Off}, {"On", ShadowCastingMode::On}});
     registry.Enum<ParticleSystemSimulationSpace>(
         {{"Local", ParticleSystemSimulationSpace::Local}, {"World", ParticleSystemSimulationSpace::World}});
 }

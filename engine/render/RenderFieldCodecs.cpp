@@ -1,5 +1,6 @@
 #include "engine/render/RenderFieldCodecs.h"
 
+#include "engine/render/MeshLibrary.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/Texture.h"
 
@@ -104,9 +105,13 @@ void FieldCodec<std::shared_ptr<Mesh>>::Read(const Json& j, std::shared_ptr<Mesh
     out.reset();
     if (j.is_null()) return;
     if (!j.is_string()) ctx.Fail("expected a mesh name or null, got " + std::string(j.type_name()));
-    out = PrimitiveMeshes::Find(j.get_ref<const std::string&>());
+    const std::string& name = j.get_ref<const std::string&>();
+    out = PrimitiveMeshes::Find(name);
+    if (out) return;
+    std::string error;
+    out = MeshLibrary::Get(name, error);
     if (!out)
-        ctx.Fail("unknown mesh '" + j.get<std::string>() + "' (expected Cube, Sphere, Cylinder, Capsule, Plane or Quad)");
+        ctx.Fail("unknown mesh '" + name + "' (not Cube, Sphere, Cylinder, Capsule, Plane or Quad, nor a model: " + error + ")");
 }
 
 Json FieldCodec<std::shared_ptr<Mesh>>::Write(const std::shared_ptr<Mesh>& v, WriteContext&) {

@@ -36,8 +36,8 @@ struct FieldCodec<PropertySheet> : PlainCopy<PropertySheet> {
     static Json Write(const PropertySheet& v, WriteContext& ctx);
 };
 
-// Meshes in data are the built-in shapes by name ("Cube", "Sphere", ...); meshes built at run
-// time are written by name only.
+// Meshes in data are the built-in shapes by name ("Cube", "Sphere", ...) or the models of
+// assets/meshes by file name (MeshLibrary); meshes built at run time are written by name only.
 template <>
 struct FieldCodec<std::shared_ptr<Mesh>> {
     static void Read(const Json& j, std::shared_ptr<Mesh>& out, ReadContext& ctx);

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 
@@ -23,6 +24,7 @@ RenderRegistry::~RenderRegistry() {
     for (Renderer* r : renderers_) r->registry_ = nullptr;
     for (Camera* c : cameras_) c->registry_ = nullptr;
     for (ParticleSystem* p : particles_) p->registry_ = nullptr;
+    for (Light* l : lights_) l->registry_ = nullptr;
 }
 
 void RenderRegistry::AdvanceParticles(float dt) {
@@ -79,6 +81,18 @@ void RenderRegistry::Remove(Camera& c) {
     if (c.registry_ != this) return;
     std::erase(cameras_, &c);
     c.registry_ = nullptr;
+}
+
+void RenderRegistry::Add(Light& l) {
+    if (l.registry_) return;
+    l.registry_ = this;
+    lights_.push_back(&l);
+}
+
+void RenderRegistry::Remove(Light& l) {
+    if (l.registry_ != this) return;
+    std::erase(lights_, &l);
+    l.registry_ = nullptr;
 }
 
 void RenderRegistry::Add(ParticleSystem& p) {

@@ -10,6 +10,7 @@ namespace Engine {
 class World;
 class Renderer;
 class Camera;
+class Light;
 class ParticleSystem;
 
 // A world's render state (World::service<RenderRegistry>()): the enabled renderers, cameras
@@ -31,6 +32,8 @@ public:
     // In the order they were enabled.
     const std::vector<Camera*>& cameras() const { return cameras_; }
     const std::vector<ParticleSystem*>& particleSystems() const { return particles_; }
+    // In the order they were enabled; the first lights the world.
+    const std::vector<Light*>& lights() const { return lights_; }
 
     PropertySheet& globals() { return globals_; }
     ScreenMetrics& screen() { return screen_; }
@@ -44,6 +47,8 @@ public:
     void Remove(Renderer& r);
     void Add(Camera& c);
     void Remove(Camera& c);
+    void Add(Light& l);
+    void Remove(Light& l);
     void Add(ParticleSystem& p);
     void Remove(ParticleSystem& p);
     // A fresh random seed for a particle system (fixed sequence per world).
@@ -55,6 +60,7 @@ private:
     std::vector<Renderer*> renderers_;
     std::vector<Camera*> cameras_;
     std::vector<ParticleSystem*> particles_;
+    std::vector<Light*> lights_;
     PropertySheet globals_;
     ScreenMetrics screen_;
     std::uint32_t seedCounter_ = 0;

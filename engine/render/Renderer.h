@@ -13,6 +13,10 @@ class RenderRegistry;
 template <class T>
 class TypeBuilder;
 
+// Whether a renderer's shapes throw shadows from the sun (ground and sea need not: they only
+// receive them).
+enum class ShadowCastingMode { Off, On };
+
 // Base of everything drawn in the world: its materials, its per-renderer property block and
 // whether a camera sees it. Enabled renderers on active objects are listed in their world's
 // RenderRegistry; the visibility pass at the end of each frame sets isVisible.
@@ -42,6 +46,9 @@ public:
     bool HasPropertyBlock() const { return !block_.isEmpty(); }
     const MaterialPropertyBlock& propertyBlock() const { return block_; }
 
+    ShadowCastingMode shadowCastingMode() const { return shadowCastingMode_; }
+    void SetShadowCastingMode(ShadowCastingMode m) { shadowCastingMode_ = m; }
+
     // Seen by an enabled camera at the last visibility pass (the end of the last frame); false
     // at once when the renderer is disabled or its object deactivated.
     bool isVisible() const { return visible_; }
@@ -63,6 +70,7 @@ private:
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<bool> owned_;  // per slot: this renderer's own copy
     MaterialPropertyBlock block_;
+    ShadowCastingMode shadowCastingMode_ = ShadowCastingMode::On;
     bool visible_ = false;
     RenderRegistry* registry_ = nullptr;
     int registryIndex_ = -1;

@@ -29,7 +29,7 @@ void SettingsController::Start() {
         Engine::Debug::LogError("[Settings]: The settings record is missing; the tier is not saved this run");
         save_ = std::make_shared<SettingsSave>();
     }
-    if (qualityLevels) Engine::QualitySettings::SetLevels(qualityLevels->names);
+    if (qualityLevels) Engine::QualitySettings::SetLevels(qualityLevels->levels);
     Kelporia::SettingsLevel stored = save_->Level();
     bool known = stored >= Kelporia::SettingsLevel::Low && stored <= Kelporia::SettingsLevel::High;
     // A tier stored while fishing (or one no build knows) is worked out from the device again.

@@ -5,12 +5,15 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/ui/UiSystem.h"
 
@@ -32,7 +35,11 @@ View ViewOf(const Camera& c) {
 
 }  // namespace
 
-bool GlRenderer::Init(std::string& error) { return world_.Init(error) && canvases_.Init(error); }
+bool GlRenderer::Init(std::string& error) {
+    if (!world_.Init(error) || !canvases_.Init(error)) return false;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
+    return true;
+}
 
 View GlRenderer::DefaultView(float aspect) {
     const Vector3 eye{0.0f, 34.0f, -26.0f};
@@ -46,14 +53,27 @@ View GlRenderer::DefaultView(float aspect) {
     return v;
 }
 
-void GlRenderer::Draw(World& world, int width, int height) {
-    width = std::max(1, width);
-    height = std::max(1, height);
+void GlRenderer::DrawWorld(World& world, int width, int height) {
     auto& registry = world.service<RenderRegistry>();
     std::vector<Camera*> cameras;
     for (Camera* c : registry.cameras())
         if (c->isActiveAndEnabled()) cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+
+    const QualityLevel& quality = QualitySettings::current();
+    Lighting lighting;
+    if (!registry.lights().empty()) {
+        const Light& sun = *registry.lights().front();
+        const Color c = sun.color();
+        const float i = std::max(sun.intensity(), 0.0f);
+        lighting.towardsLight = sun.towardsLight();
+        lighting.sun = Vector3{c.r, c.g, c.b} * i;
+        lighting.ambient = Vector3{sun.ambientColor().r, sun.ambientColor().g, sun.ambientColor().b};
+        lighting.shadows = quality.shadows && sun.shadows();
+        lighting.shadowResolution = quality.shadowResolution;
+        lighting.shadowDistance = quality.shadowDistance;
+        lighting.shadowStrength = sun.shadowStrength();
+    }
 
     glViewport(0, 0, width, height);
     const Color bg = cameras.empty() ? kDefaultBackground : cameras.front()->backgroundColor();
@@ -61,37 +81,86 @@ void GlRenderer::Draw(World& world, int width, int height) {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    View shown;
-    drawnMeshes_ = 0;
-    drawCalls_ = 0;
     const Vector2 whiteUv = canvases_.atlas().whiteUv();
     const unsigned white = canvases_.atlas().texture();
+    auto draw = [&](View v) {
+        v.screenHeight = static_cast<float>(height);
+        world_.Draw(registry, v, white, whiteUv, lighting);
+        drawnMeshes_ += world_.drawnMeshes();
+        drawCalls_ += world_.drawCalls();
+        drewShadows_ = drewShadows_ || world_.drewShadows();
+    };
     if (cameras.empty()) {
         if (!toldDefaultView_) {
             Debug::Log("No camera draws the world; it is shown from a default view.");
             toldDefaultView_ = true;
         }
-        shown = DefaultView(static_cast<float>(width) / static_cast<float>(height));
-        shown.screenHeight = static_cast<float>(height);
-        world_.Draw(registry, shown, white, whiteUv);
-        drawnMeshes_ += world_.drawnMeshes();
-        drawCalls_ += world_.drawCalls();
+        shown_ = DefaultView(static_cast<float>(width) / static_cast<float>(height));
+        draw(shown_);
     } else {
         for (Camera* c : cameras) {
             glClear(GL_DEPTH_BUFFER_BIT);
-            View v = ViewOf(*c);
-            v.screenHeight = static_cast<float>(height);
-            world_.Draw(registry, v, white, whiteUv);
-            drawnMeshes_ += world_.drawnMeshes();
-            drawCalls_ += world_.drawCalls();
+            draw(ViewOf(*c));
         }
         // World canvases are seen through the main camera, else the last one drawn.
         Camera* main = nullptr;
         for (Camera* c : cameras)
             if (c->gameObject().tag() == "MainCamera") main = main ? main : c;
-        shown = ViewOf(main ? *main : *cameras.back());
+        shown_ = ViewOf(main ? *main : *cameras.back());
     }
-    canvases_.Draw(UiSystem::Of(world), width, height, &shown);
+}
+
+void GlRenderer::Draw(World& world, int width, int height) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    drawnMeshes_ = 0;
+    drawCalls_ = 0;
+    drewShadows_ = false;
+
+    const QualityLevel& quality = QualitySettings::current();
+    int samples = std::min(quality.antiAliasing, maxSamples_);
+    if (samples != quality.antiAliasing && !toldSamples_) {
+        Debug::LogWarning("This display draws at most {} samples a pixel, not {}", maxSamples_, quality.antiAliasing);
+        toldSamples_ = true;
+    }
+    if (samples < 2) samples = 0;
+    const float scale = std::clamp(quality.renderScale, 0.25f, 1.0f);
+    const int sw = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+    const int sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
+
+    GLint out = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &out);
+    const bool offscreen = (sw != width || sh != height || samples > 0) && scene_.Ensure(sw, sh, samples);
+    if (offscreen) {
+        glBindFramebuffer(GL_FRAMEBUFFER, scene_.framebuffer());
+        DrawWorld(world, sw, sh);
+        // A resolve keeps the size, and GL ES resolves only into its own format: several
+        // samples go through a plain target of the scene's size first unless they can go
+        // straight to the frame.
+        unsigned source = scene_.framebuffer();
+        const bool direct = samples == 0 || (sw == width && sh == height && !GlShader::ContextIsEs());
+        if (!direct && resolved_.Ensure(sw, sh, 0)) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.framebuffer());
+            glBlitFramebuffer(0, 0, sw, sh, 0, 0, sw, sh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            source = resolved_.framebuffer();
+        }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(out));
+        glBlitFramebuffer(0, 0, sw, sh, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                          sw == width && sh == height ? GL_NEAREST : GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(out));
+        sceneWidth_ = sw;
+        sceneHeight_ = sh;
+        sceneSamples_ = samples;
+    } else {
+        DrawWorld(world, width, height);
+        sceneWidth_ = width;
+        sceneHeight_ = height;
+        sceneSamples_ = 0;
+    }
+    glViewport(0, 0, width, height);
+    canvases_.Draw(UiSystem::Of(world), width, height, &shown_);
     drawCalls_ += canvases_.drawCalls();
     if (++frames_ % kCollectEvery == 0) world_.Collect();
 }

@@ -23,8 +23,8 @@ namespace Engine::Gl {
 // Its events reach the world's input system at the start of every frame.
 class GlWindow final : public AppWindow {
 public:
-    static constexpr int kDefaultWidth = 540;   ///< window coordinates, portrait like a phone
-    static constexpr int kDefaultHeight = 960;
+    static constexpr int kDefaultWidth = 720;   ///< window coordinates, portrait like a phone (720 × 1280)
+    static constexpr int kDefaultHeight = 1280;
 
     GlWindow();
     ~GlWindow() override;

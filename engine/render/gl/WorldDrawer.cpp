@@ -25,6 +25,8 @@ namespace {
 // Every copy of a sub-mesh comes from the instance buffer: its model matrix (attributes 3..6)
 // and colour. The normal matrix is the model's inverse transpose up to a positive factor, made
 // from the columns' cross products (normalised per pixel anyway), so any scale lights right.
+// With SHADOWS the point is also carried into the sun's shadow map, pushed a little along its
+// normal so that a face does not shadow itself.
 constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -34,28 +36,60 @@ layout(location = 7) in vec4 aInstanceColor;
 uniform mat4 uViewProjection;
 out vec3 vNormal;
 out vec4 vColor;
+#ifdef SHADOWS
+uniform mat4 uShadowMatrix;
+uniform float uNormalOffset;
+out highp vec3 vShadow;
+#endif
 void main() {
     mat3 m = mat3(aModel);
     vec3 c0 = cross(m[1], m[2]);
     float side = dot(m[0], c0) < 0.0 ? -1.0 : 1.0;
     vNormal = side * (mat3(c0, cross(m[2], m[0]), cross(m[0], m[1])) * aNormal);
     vColor = aInstanceColor * aColor;
-    gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
+    vec4 world = aModel * vec4(aPosition, 1.0);
+#ifdef SHADOWS
+    vShadow = (uShadowMatrix * vec4(world.xyz + normalize(vNormal) * uNormalOffset, 1.0)).xyz;
+#endif
+    gl_Position = uViewProjection * world;
 }
 )";
 
-// One light from above and a little in front, and a strong ambient term: shapes read by their
-// faces, colours stay close to the material's.
+// The sun by the way a face turns to it, times what of it the shadow map leaves; the ambient
+// light everywhere.
 constexpr const char* kLitFragment = R"(
 in vec3 vNormal;
 in vec4 vColor;
 uniform vec3 uLight;
+uniform vec3 uSun;
+uniform vec3 uAmbient;
+#ifdef SHADOWS
+in highp vec3 vShadow;
+uniform highp sampler2DShadow uShadowMap;
+uniform float uShadowStrength;
+#endif
 out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
     float lambert = max(dot(n, uLight), 0.0);
-    fragColor = vec4(vColor.rgb * (0.55 + 0.5 * lambert), vColor.a);
+#ifdef SHADOWS
+    if (lambert > 0.0 && all(greaterThan(vShadow, vec3(0.0))) && all(lessThan(vShadow, vec3(1.0))))
+        lambert *= 1.0 - uShadowStrength * (1.0 - texture(uShadowMap, vShadow));
+#endif
+    fragColor = vec4(vColor.rgb * (uAmbient + uSun * lambert), vColor.a);
 }
+)";
+
+// The sun's depth picture: only where things are.
+constexpr const char* kDepthVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in mat4 aModel;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0)); }
+)";
+constexpr const char* kDepthFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
 )";
 
 BatchVertex V(const Vector3& p, Vector2 uv, const Color& c) { return {p, uv, c}; }
@@ -70,11 +104,25 @@ bool SameBatch(const auto& a, const auto& b) {
 
 }  // namespace
 
+bool WorldDrawer::LitProgram::Build(bool shadows, std::string& error) {
+    const std::string define = shadows ? "#define SHADOWS\n" : "";
+    if (!shader.Build(define + kLitVertex, define + kLitFragment, error)) return false;
+    viewProjection = shader.Uniform("uViewProjection");
+    light = shader.Uniform("uLight");
+    sun = shader.Uniform("uSun");
+    ambient = shader.Uniform("uAmbient");
+    shadowMatrix = shader.Uniform("uShadowMatrix");
+    shadowMap = shader.Uniform("uShadowMap");
+    shadowStrength = shader.Uniform("uShadowStrength");
+    normalOffset = shader.Uniform("uNormalOffset");
+    return true;
+}
+
 bool WorldDrawer::Init(std::string& error) {
-    if (!lit_.Build(kLitVertex, kLitFragment, error)) return false;
+    if (!lit_.Build(false, error) || !litShadowed_.Build(true, error)) return false;
+    if (!depth_.Build(kDepthVertex, kDepthFragment, error)) return false;
+    depthViewProjection_ = depth_.Uniform("uViewProjection");
     if (!unlit_.Build(GlVertexBatch::VertexSource(), GlVertexBatch::FragmentSource(), error)) return false;
-    litViewProjection_ = lit_.Uniform("uViewProjection");
-    litLight_ = lit_.Uniform("uLight");
     unlitViewProjection_ = unlit_.Uniform("uViewProjection");
     unlitTexture_ = unlit_.Uniform("uTexture");
     if (!instanceBuffer_) glGenBuffers(1, &instanceBuffer_);
@@ -115,6 +163,7 @@ void WorldDrawer::AddMesh(const MeshRenderer& r, const View& view) {
     const auto& materials = r.sharedMaterials();
     const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
     const auto& block = r.propertyBlock();
+    const bool casts = r.shadowCastingMode() != ShadowCastingMode::Off;
     const int subMeshes = static_cast<int>(gpu->ranges.size());
     for (int s = 0; s < subMeshes; ++s) {
         Color c = Color::White();
@@ -127,18 +176,23 @@ void WorldDrawer::AddMesh(const MeshRenderer& r, const View& view) {
         }
         // Blending reads the framebuffer back: software GL pays for it on every pixel, so
         // opaque colours draw without it.
-        (c.a < 1.0f ? transparent_ : opaque_).push_back(Item{gpu, s, mirrored, depth, MeshInstance{model, c}});
+        (c.a < 1.0f ? transparent_ : opaque_).push_back(Item{gpu, s, mirrored, casts, depth, MeshInstance{model, c}});
     }
     ++drawnMeshes_;
 }
 
-void WorldDrawer::DrawItems(const std::vector<Item>& items, std::size_t firstInstance, bool grouped) {
+void WorldDrawer::DrawItems(const std::vector<Item>& items, std::size_t firstInstance, bool grouped, bool castersOnly) {
     bool mirrored = false;
     glFrontFace(GL_CW);
     for (std::size_t i = 0; i < items.size();) {
         std::size_t end = i + 1;
         if (grouped)
-            while (end < items.size() && SameBatch(items[end], items[i])) ++end;
+            while (end < items.size() && SameBatch(items[end], items[i]) && (!castersOnly || items[end].casts == items[i].casts))
+                ++end;
+        if (castersOnly && !items[i].casts) {
+            i = end;
+            continue;
+        }
         if (items[i].mirrored != mirrored) {
             mirrored = items[i].mirrored;
             glFrontFace(mirrored ? GL_CCW : GL_CW);
@@ -206,9 +260,32 @@ void WorldDrawer::AddParticles(const ParticleSystem& p, const View& view, Vector
     }
 }
 
-void WorldDrawer::Draw(RenderRegistry& registry, const View& view, unsigned whiteTexture, Vector2 whiteUv) {
+void WorldDrawer::DrawShadowMap(const View& view, const Lighting& lighting) {
+    if (!shadow_.Ensure(lighting.shadowResolution)) return;
+    shadow_.Fit(view, lighting.towardsLight, lighting.shadowDistance);
+    GLint framebuffer = 0, viewport[4] = {};
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadow_.framebuffer());
+    glViewport(0, 0, shadow_.resolution(), shadow_.resolution());
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glUseProgram(depth_.id());
+    glUniformMatrix4fv(depthViewProjection_, 1, GL_FALSE, glm::value_ptr(shadow_.lightViewProjection()));
+    // Pushed back by their slope, so that a lit face never finds itself behind its own depth.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    DrawItems(opaque_, 0, true, true);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    drewShadows_ = true;
+}
+
+void WorldDrawer::Draw(RenderRegistry& registry, const View& view, unsigned whiteTexture, Vector2 whiteUv,
+                       const Lighting& lighting) {
     drawnMeshes_ = 0;
     drawCalls_ = 0;
+    drewShadows_ = false;
     auto drawn = [&](const GameObject& go) {
         const int layer = go.layer();
         return layer >= 0 && layer < 32 && ((view.cullingMask >> layer) & 1u);
@@ -230,6 +307,7 @@ void WorldDrawer::Draw(RenderRegistry& registry, const View& view, unsigned whit
         if (a.mesh != b.mesh) return std::less<>{}(a.mesh, b.mesh);
         if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
         if (a.mirrored != b.mirrored) return a.mirrored < b.mirrored;
+        if (a.casts != b.casts) return a.casts < b.casts;
         return a.depth < b.depth;
     });
     std::stable_sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
@@ -243,16 +321,31 @@ void WorldDrawer::Draw(RenderRegistry& registry, const View& view, unsigned whit
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_BLEND);
     if (!instances_.empty()) {
-        glUseProgram(lit_.id());
-        const Vector3 light = glm::normalize(Vector3{0.35f, 1.0f, -0.45f});  // towards the light
-        glUniform3f(litLight_, light.x, light.y, light.z);
-        const Matrix4 vp = view.viewProjection();
-        glUniformMatrix4fv(litViewProjection_, 1, GL_FALSE, glm::value_ptr(vp));
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(MeshInstance)), instances_.data(),
                      GL_STREAM_DRAW);
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
+        if (lighting.shadows && !opaque_.empty()) DrawShadowMap(view, lighting);
+        const LitProgram& lit = drewShadows_ ? litShadowed_ : lit_;
+        glUseProgram(lit.shader.id());
+        const Vector3 towards = glm::normalize(lighting.towardsLight);
+        glUniform3f(lit.light, towards.x, towards.y, towards.z);
+        glUniform3f(lit.sun, lighting.sun.x, lighting.sun.y, lighting.sun.z);
+        glUniform3f(lit.ambient, lighting.ambient.x, lighting.ambient.y, lighting.ambient.z);
+        const Matrix4 vp = view.viewProjection();
+        glUniformMatrix4fv(lit.viewProjection, 1, GL_FALSE, glm::value_ptr(vp));
+        if (drewShadows_) {
+            const Matrix4 toMap = shadow_.textureMatrix();
+            glUniformMatrix4fv(lit.shadowMatrix, 1, GL_FALSE, glm::value_ptr(toMap));
+            glUniform1f(lit.shadowStrength, std::clamp(lighting.shadowStrength, 0.0f, 1.0f));
+            // A texel and a half: past the map's own steps on a face turned from the sun.
+            glUniform1f(lit.normalOffset, 1.5f * shadow_.texelSize());
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, shadow_.texture());
+            glUniform1i(lit.shadowMap, 1);
+            glActiveTexture(GL_TEXTURE0);
+        }
         DrawItems(opaque_, 0, true);
         if (!transparent_.empty()) {
             glEnable(GL_BLEND);
@@ -260,6 +353,11 @@ void WorldDrawer::Draw(RenderRegistry& registry, const View& view, unsigned whit
             glDisable(GL_BLEND);
         }
         glDisable(GL_CULL_FACE);
+        if (drewShadows_) {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, 0);
+            glActiveTexture(GL_TEXTURE0);
+        }
     }
     if (!batch_.empty()) {
         glEnable(GL_BLEND);

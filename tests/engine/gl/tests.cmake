@@ -17,7 +17,7 @@ add_dependencies(engine_gl_tests kelporia)
 target_compile_definitions(engine_gl_tests PRIVATE KELPORIA_EXE="$<TARGET_FILE:kelporia>"
                            KELP_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
 add_test(NAME engine_gl_tests
-         COMMAND ${KELP_XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:engine_gl_tests>)
+         COMMAND ${KELP_XVFB_RUN} -a -s "-screen 0 720x1280x24" $<TARGET_FILE:engine_gl_tests>)
 # Under the sanitizers, leak checking is off for this program alone: Mesa's driver is unloaded
 # before the process ends, so what it keeps cannot be told from the game's own allocations (the
 # headless tests check those); every other check stays on.

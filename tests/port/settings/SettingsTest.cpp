@@ -118,7 +118,7 @@ protected:
         Engine::GameObject* settings = Create("Settings Controller");
         controller = settings->AddComponent<SettingsController>();
         controller->qualityLevels = std::make_shared<Engine::QualityLevels>();
-        controller->qualityLevels->names = {"Low", "Middle", "High", "Fishing"};
+        controller->qualityLevels->levels = {{.name = "Low"}, {.name = "Middle"}, {.name = "High"}, {.name = "Fishing"}};
         world->ResumeActivation();
         world->ActivateBuilt({root, settings});
         Step();
