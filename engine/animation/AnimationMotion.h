@@ -21,7 +21,7 @@ struct MotionKey {
 // the rest rotation (Euler degrees) or a scale factor, keyed over the clip. Between keys the
 // value eases in and out; before the first and after the last key it holds.
 struct MotionTrack {
-    std::string path;  ///< child names below the animated object, separated by '/'
+    std::string path;  ///< child names below the animated object, separated by '/'; "." is the object itself
     MotionProperty property = MotionProperty::Rotation;
     std::vector<MotionKey> keys;  ///< by time
 

@@ -15,7 +15,7 @@ int AnimatorPose::PartAt(Transform& root, const std::string& path, const std::st
     for (std::size_t i = 0; i < parts_.size(); ++i)
         if (parts_[i].path == path) return parts_[i].transform ? static_cast<int>(i) : -1;
     if (std::find(missing_.begin(), missing_.end(), path) != missing_.end()) return -1;
-    Transform* t = root.Find(path);
+    Transform* t = path == "." ? &root : root.Find(path);
     if (!t) {
         missing_.push_back(path);
         Debug::LogWarning("Motion '{}' of '{}' moves '{}', which it does not have", motion, root.gameObject().name(), path);

@@ -23,7 +23,7 @@ public:
         float weight = 0;  ///< [0, 1]
     };
 
-    // Poses the parts below `root`.
+    // Poses `root` (the path ".") and the parts below it.
     void Apply(Transform& root, std::span<const Layer> layers);
     // Puts every part moved so far back to rest and forgets them.
     void Release();

@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 
 #include <algorithm>
+#include <vector>
 #include <atomic>
 #include <chrono>
 #include <ctime>
@@ -54,28 +55,33 @@ struct SignalScope {
     void (*oldTerm)(int);
 };
 
-// Mean and worst work time of the drawn frames, and the processor time they took in all the
-// process's threads (software GL draws in threads of its own), which a loaded machine changes
-// far less than the time on the clock.
+// Mean, median and worst work time of the drawn frames, and the processor time they took in all
+// the process's threads (software GL draws in threads of its own), which a loaded machine changes
+// far less than the time on the clock. The median is what a frame usually takes, whatever a few
+// frames held up by the machine's other work do to the mean.
 struct FrameTimes {
     using Instant = std::chrono::steady_clock::time_point;
     long frames = 0;
     double frameTotal = 0, drawTotal = 0, worst = 0, processor = 0;  // seconds
+    std::vector<double> each;  // seconds, every frame's
 
     void Add(Instant start, Instant drawStart, Instant end, std::clock_t cpuStart, std::clock_t cpuEnd) {
         const double frame = std::chrono::duration<double>(end - start).count();
         ++frames;
+        each.push_back(frame);
         frameTotal += frame;
         drawTotal += std::chrono::duration<double>(end - drawStart).count();
         worst = std::max(worst, frame);
         if (cpuStart != static_cast<std::clock_t>(-1) && cpuEnd != static_cast<std::clock_t>(-1))
             processor += static_cast<double>(cpuEnd - cpuStart) / CLOCKS_PER_SEC;
     }
-    void Log() const {
+    void Log() {
         if (frames == 0) return;
-        Debug::Log("Frame time: {:.2f} ms on average over {} frames ({:.2f} ms of it drawing), {:.2f} ms at worst; "
-                   "{:.2f} ms of processor time a frame.",
-                   frameTotal / frames * 1000.0, frames, drawTotal / frames * 1000.0, worst * 1000.0,
+        auto middle = each.begin() + static_cast<std::ptrdiff_t>(each.size() / 2);
+        std::nth_element(each.begin(), middle, each.end());
+        Debug::Log("Frame time: {:.2f} ms on average over {} frames ({:.2f} ms of it drawing), {:.2f} ms at the median, "
+                   "{:.2f} ms at worst; {:.2f} ms of processor time a frame.",
+                   frameTotal / frames * 1000.0, frames, drawTotal / frames * 1000.0, *middle * 1000.0, worst * 1000.0,
                    processor / frames * 1000.0);
     }
 };

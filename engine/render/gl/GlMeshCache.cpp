@@ -17,6 +17,7 @@ struct MeshVertex {
 
 constexpr GLuint kModelAttribute = 3;  // 3..6, a column each
 constexpr GLuint kColorAttribute = 7;
+constexpr GLuint kWaveAttribute = 8;
 
 // Points the bound vertex array's instance attributes at instance `first` of the bound buffer.
 void PointInstances(std::size_t first) {
@@ -27,6 +28,8 @@ void PointInstances(std::size_t first) {
                               reinterpret_cast<void*>(base + offsetof(MeshInstance, model) + c * sizeof(Vector4)));
     glVertexAttribPointer(kColorAttribute, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(base + offsetof(MeshInstance, color)));
+    glVertexAttribPointer(kWaveAttribute, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(base + offsetof(MeshInstance, wave)));
 }
 
 }  // namespace
@@ -58,7 +61,7 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& e) {
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, color)));
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        for (GLuint a = kModelAttribute; a <= kColorAttribute; ++a) {
+        for (GLuint a = kModelAttribute; a <= kWaveAttribute; ++a) {
             glEnableVertexAttribArray(a);
             glVertexAttribDivisor(a, 1);
         }

@@ -13,11 +13,15 @@ class Mesh;
 
 namespace Engine::Gl {
 
-// What one drawn copy of a mesh needs besides the mesh: where it is and its colour. Instances
-// are read from one buffer, attributes 3 to 6 (the model matrix's columns) and 7 (the colour).
+// What one drawn copy of a mesh needs besides the mesh: where it is, its colour and its surface
+// waves. Instances are read from one buffer, attributes 3 to 6 (the model matrix's columns), 7
+// (the colour) and 8 (the waves).
 struct MeshInstance {
     Matrix4 model{1.0f};
     Color color = Color::White();
+    // Height (metres, 0: none), wave number (radians a metre) and speed (radians a second) of
+    // the waves that move the copy's vertices up and down.
+    Vector4 wave{0.0f};
 };
 
 // The GPU copies of meshes: one vertex buffer (position, normal, colour) and one index range per

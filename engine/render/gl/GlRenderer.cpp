@@ -36,7 +36,7 @@ View ViewOf(const Camera& c) {
 }  // namespace
 
 bool GlRenderer::Init(std::string& error) {
-    if (!world_.Init(error) || !canvases_.Init(error)) return false;
+    if (!world_.Init(error) || !canvases_.Init(error) || !copy_.Init(error)) return false;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
     return true;
 }
@@ -85,6 +85,7 @@ void GlRenderer::DrawWorld(World& world, int width, int height) {
     const unsigned white = canvases_.atlas().texture();
     auto draw = [&](View v) {
         v.screenHeight = static_cast<float>(height);
+        v.time = static_cast<float>(world.time().time);
         world_.Draw(registry, v, white, whiteUv, lighting);
         drawnMeshes_ += world_.drawnMeshes();
         drawCalls_ += world_.drawCalls();
@@ -134,22 +135,25 @@ void GlRenderer::Draw(World& world, int width, int height) {
     if (offscreen) {
         glBindFramebuffer(GL_FRAMEBUFFER, scene_.framebuffer());
         DrawWorld(world, sw, sh);
-        // A resolve keeps the size, and GL ES resolves only into its own format: several
-        // samples go through a plain target of the scene's size first unless they can go
-        // straight to the frame.
-        unsigned source = scene_.framebuffer();
-        const bool direct = samples == 0 || (sw == width && sh == height && !GlShader::ContextIsEs());
-        if (!direct && resolved_.Ensure(sw, sh, 0)) {
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+        // Several samples at the frame's size are resolved straight into it where the context can
+        // resolve between formats (desktop GL); otherwise into a plain target of the same size and
+        // format. A one-sample picture is drawn over the frame by a shader pass, which software GL
+        // runs much faster than a stretching blit between formats.
+        unsigned picture = scene_.texture();
+        if (samples > 0 && sw == width && sh == height && !GlShader::ContextIsEs()) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.framebuffer());
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(out));
+            glBlitFramebuffer(0, 0, sw, sh, 0, 0, sw, sh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            picture = 0;
+        } else if (samples > 0 && resolved_.Ensure(sw, sh, 0, false)) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.framebuffer());
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.framebuffer());
             glBlitFramebuffer(0, 0, sw, sh, 0, 0, sw, sh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-            source = resolved_.framebuffer();
+            picture = resolved_.texture();
         }
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(out));
-        glBlitFramebuffer(0, 0, sw, sh, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
-                          sw == width && sh == height ? GL_NEAREST : GL_LINEAR);
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(out));
+        glViewport(0, 0, width, height);
+        if (picture) copy_.Draw(picture);
         sceneWidth_ = sw;
         sceneHeight_ = sh;
         sceneSamples_ = samples;

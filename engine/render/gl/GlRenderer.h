@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/render/gl/CanvasDrawer.h"
+#include "engine/render/gl/GlFrameCopy.h"
 #include "engine/render/gl/GlRenderTarget.h"
 #include "engine/render/gl/WorldDrawer.h"
 
@@ -17,8 +18,8 @@ namespace Engine::Gl {
 //
 // The current quality level (QualitySettings) is read every frame: whether the sun casts
 // shadows, the world's resolution (a reduced one is drawn offscreen and stretched over the
-// frame) and its samples a pixel (drawn offscreen and resolved). The interface is always drawn
-// at the frame's own resolution.
+// frame by a shader pass) and its samples a pixel (drawn offscreen, resolved and drawn over the
+// frame the same way). The interface is always drawn at the frame's own resolution.
 class GlRenderer {
 public:
     // Needs a current GL 3.3 core (or GL ES 3.0) context. False, with `error`, when the
@@ -49,6 +50,7 @@ private:
     WorldDrawer world_;
     CanvasDrawer canvases_;
     GlRenderTarget scene_, resolved_;
+    GlFrameCopy copy_;
     int maxSamples_ = 0;
     bool toldSamples_ = false;
     int sceneWidth_ = 0, sceneHeight_ = 0, sceneSamples_ = 0;

@@ -16,14 +16,15 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/RenderRegistry.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace Engine::Gl {
 namespace {
 
-// Every copy of a sub-mesh comes from the instance buffer: its model matrix (attributes 3..6)
-// and colour. The normal matrix is the model's inverse transpose up to a positive factor, made
+// Every copy of a sub-mesh comes from the instance buffer: its model matrix (attributes 3..6),
+// colour and waves (a sea's surface rises and falls with them). The normal matrix is the model's inverse transpose up to a positive factor, made
 // from the columns' cross products (normalised per pixel anyway), so any scale lights right.
 // With SHADOWS the point is also carried into the sun's shadow map, pushed a little along its
 // normal so that a face does not shadow itself.
@@ -33,7 +34,9 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in mat4 aModel;
 layout(location = 7) in vec4 aInstanceColor;
+layout(location = 8) in vec4 aWave;
 uniform mat4 uViewProjection;
+uniform float uTime;
 out vec3 vNormal;
 out vec4 vColor;
 #ifdef SHADOWS
@@ -48,6 +51,15 @@ void main() {
     vNormal = side * (mat3(c0, cross(m[2], m[0]), cross(m[0], m[1])) * aNormal);
     vColor = aInstanceColor * aColor;
     vec4 world = aModel * vec4(aPosition, 1.0);
+    if (aWave.x > 0.0) {
+        // Two swells across each other; the surface's normal follows their slopes.
+        float a = world.x * aWave.y + uTime * aWave.z;
+        float b = (world.z * 0.8 - world.x * 0.3) * aWave.y * 1.4 + uTime * aWave.z * 1.3;
+        world.y += aWave.x * (sin(a) + 0.5 * sin(b));
+        float dx = aWave.x * aWave.y * (cos(a) - 0.5 * 0.3 * 1.4 * cos(b));
+        float dz = aWave.x * aWave.y * 0.5 * 0.8 * 1.4 * cos(b);
+        vNormal = vec3(-dx, 1.0, -dz);
+    }
 #ifdef SHADOWS
     vShadow = (uShadowMatrix * vec4(world.xyz + normalize(vNormal) * uNormalOffset, 1.0)).xyz;
 #endif
@@ -115,6 +127,7 @@ bool WorldDrawer::LitProgram::Build(bool shadows, std::string& error) {
     shadowMap = shader.Uniform("uShadowMap");
     shadowStrength = shader.Uniform("uShadowStrength");
     normalOffset = shader.Uniform("uNormalOffset");
+    time = shader.Uniform("uTime");
     return true;
 }
 
@@ -165,18 +178,25 @@ void WorldDrawer::AddMesh(const MeshRenderer& r, const View& view) {
     const auto& block = r.propertyBlock();
     const bool casts = r.shadowCastingMode() != ShadowCastingMode::Off;
     const int subMeshes = static_cast<int>(gpu->ranges.size());
+    static const int waveHeight = Shader::PropertyToID("_WaveHeight"), waveLength = Shader::PropertyToID("_WaveLength"),
+                     waveSpeed = Shader::PropertyToID("_WaveSpeed");
     for (int s = 0; s < subMeshes; ++s) {
         Color c = Color::White();
+        Vector4 wave{0.0f};
         if (!materials.empty()) {
             const auto& m = materials[std::min<std::size_t>(static_cast<std::size_t>(s), materials.size() - 1)];
             if (m) {
                 c = m->color();
                 if (block.HasProperty(m->mainColorId())) c = block.GetColor(m->mainColorId());
+                if (const float h = m->GetFloat(waveHeight); h > 0) {
+                    const float length = m->GetFloat(waveLength);
+                    wave = {h, length > 0.1f ? 360.0f * Math::Deg2Rad / length : 0.0f, m->GetFloat(waveSpeed), 0.0f};
+                }
             }
         }
         // Blending reads the framebuffer back: software GL pays for it on every pixel, so
         // opaque colours draw without it.
-        (c.a < 1.0f ? transparent_ : opaque_).push_back(Item{gpu, s, mirrored, casts, depth, MeshInstance{model, c}});
+        (c.a < 1.0f ? transparent_ : opaque_).push_back(Item{gpu, s, mirrored, casts, depth, MeshInstance{model, c, wave}});
     }
     ++drawnMeshes_;
 }
@@ -335,6 +355,7 @@ void WorldDrawer::Draw(RenderRegistry& registry, const View& view, unsigned whit
         glUniform3f(lit.ambient, lighting.ambient.x, lighting.ambient.y, lighting.ambient.z);
         const Matrix4 vp = view.viewProjection();
         glUniformMatrix4fv(lit.viewProjection, 1, GL_FALSE, glm::value_ptr(vp));
+        glUniform1f(lit.time, view.time);
         if (drewShadows_) {
             const Matrix4 toMap = shadow_.textureMatrix();
             glUniformMatrix4fv(lit.shadowMatrix, 1, GL_FALSE, glm::value_ptr(toMap));

@@ -27,6 +27,7 @@ struct View {
     std::uint32_t cullingMask = 0xFFFFFFFFu;
     bool cull = false;  // skip renderers the last visibility pass found unseen (a real camera)
     float screenHeight = 0;  // pixels; 0: unknown (shapes are then always drawn in full detail)
+    float time = 0;          // seconds of game time: where the sea's waves are
     Matrix4 viewProjection() const { return projection * view; }
 };
 
@@ -46,6 +47,9 @@ struct Lighting {
 // Draws a world's renderers for one view: meshes lit by the sun and the ambient light in their
 // materials' main colours (with the sun's shadows when asked), then lines, sprites and particles
 // unlit in one batch (lines and particles face the camera).
+//
+// A material with "_WaveHeight" (metres) above 0 moves its vertices up and down in two swells of
+// "_WaveLength" metres at "_WaveSpeed" radians a second, lit by their slopes (a sea).
 //
 // Meshes are gathered first: opaque ones are drawn instanced, one draw call for every copy of
 // the same sub-mesh (whatever their colours), nearest first within it; see-through ones after
@@ -93,7 +97,7 @@ private:
     struct LitProgram {
         GlShader shader;
         int viewProjection = -1, light = -1, sun = -1, ambient = -1;
-        int shadowMatrix = -1, shadowMap = -1, shadowStrength = -1, normalOffset = -1;
+        int shadowMatrix = -1, shadowMap = -1, shadowStrength = -1, normalOffset = -1, time = -1;
         bool Build(bool shadows, std::string& error);
     };
     LitProgram lit_, litShadowed_;

@@ -16,6 +16,8 @@ target_link_libraries(engine_gl_tests PRIVATE kelp_engine_gl kelp_framework_inpu
 add_dependencies(engine_gl_tests kelporia)
 target_compile_definitions(engine_gl_tests PRIVATE KELPORIA_EXE="$<TARGET_FILE:kelporia>"
                            KELP_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
+# The game-view tests run the real game in this process.
+kelp_link_game(engine_gl_tests)
 add_test(NAME engine_gl_tests
          COMMAND ${KELP_XVFB_RUN} -a -s "-screen 0 720x1280x24" $<TARGET_FILE:engine_gl_tests>)
 # Under the sanitizers, leak checking is off for this program alone: Mesa's driver is unloaded
