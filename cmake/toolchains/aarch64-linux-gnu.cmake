@@ -7,6 +7,9 @@ set(KELP_CROSS_TRIPLE aarch64-linux-gnu)
 
 set(CMAKE_C_COMPILER ${KELP_CROSS_TRIPLE}-gcc)
 set(CMAKE_CXX_COMPILER ${KELP_CROSS_TRIPLE}-g++)
+# The notes on argument passing changed since GCC 10.1 only matter when linking with objects of
+# an older compiler; every object here comes from this one.
+set(CMAKE_CXX_FLAGS_INIT "-Wno-psabi")
 # Multiarch: the arm64 libraries live in /usr/lib/aarch64-linux-gnu beside the host's, and their
 # CMake and pkg-config files are found there, never the host's.
 set(CMAKE_LIBRARY_ARCHITECTURE ${KELP_CROSS_TRIPLE})
