@@ -50,7 +50,7 @@ TEST_F(MapPageGameTest, TheMapShowsItsLevelsAndClosesWithItsCross) {
     EXPECT_EQ(tiles[0]->completePercentageText->text(), "35%");
     EXPECT_FALSE(tiles[0]->enterButton->gameObject().activeSelf());  // the current level
     EXPECT_TRUE(tiles[1]->lockedPart->activeSelf());
-    EXPECT_EQ(map->levelsHolder->sizeDelta().y, 1600.0f);
+    EXPECT_EQ(map->levelsHolder->sizeDelta().y, 2400.0f);
 
     UIController::ShowPage<UIMap>();
     EXPECT_TRUE(map->IsPageDisplayed());
