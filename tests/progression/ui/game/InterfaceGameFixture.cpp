@@ -23,6 +23,7 @@
 #include "progression/offers/MoneyRVBehavior.h"
 #include "progression/store/UIStore.h"
 #include "tests/support/game/GameWorld.h"
+#include "KelpPaths.h"
 
 namespace Orvane::Kelporia::Testing {
 
