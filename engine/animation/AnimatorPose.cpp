@@ -31,6 +31,15 @@ int AnimatorPose::PartAt(Transform& root, const std::string& path, const std::st
     return static_cast<int>(parts_.size()) - 1;
 }
 
+const std::vector<int>& AnimatorPose::PartsOf(Transform& root, const AnimationMotion& motion) {
+    for (const Binding& b : bindings_)
+        if (b.motion == &motion) return b.parts;
+    Binding b{&motion, {}};
+    for (const MotionTrack& track : motion.tracks) b.parts.push_back(PartAt(root, track.path, motion.name));
+    bindings_.push_back(std::move(b));
+    return bindings_.back().parts;
+}
+
 void AnimatorPose::Apply(Transform& root, std::span<const Layer> layers) {
     bool moving = false;
     for (const Layer& l : layers) moving = moving || (l.clip && l.clip->motion && l.weight > 0);
@@ -47,20 +56,23 @@ void AnimatorPose::Apply(Transform& root, std::span<const Layer> layers) {
         const double n = l.time / length;
         const float t = static_cast<float>(l.clip->loop ? n - std::floor(n) : std::clamp(n, 0.0, 1.0));
         const float w = std::min(l.weight, 1.0f);
-        for (const MotionTrack& track : l.clip->motion->tracks) {
-            const int i = PartAt(root, track.path, l.clip->motion->name);
+        const AnimationMotion& motion = *l.clip->motion;
+        const std::vector<int>& bound = PartsOf(root, motion);
+        for (std::size_t k = 0; k < motion.tracks.size(); ++k) {
+            const MotionTrack& track = motion.tracks[k];
+            const int i = bound[k];
             if (i < 0) continue;
             Part& p = parts_[static_cast<std::size_t>(i)];
             const Vector3 v = track.Sample(t);
             switch (track.property) {
                 case MotionProperty::Position:
-                    p.position = glm::mix(p.position, p.restPosition + v, w);
+                    p.position = w >= 1 ? p.restPosition + v : glm::mix(p.position, p.restPosition + v, w);
                     break;
                 case MotionProperty::Rotation:
-                    p.rotation = glm::slerp(p.rotation, p.restRotation * Math::Euler(v), w);
+                    p.rotation = w >= 1 ? p.restRotation * Math::Euler(v) : glm::slerp(p.rotation, p.restRotation * Math::Euler(v), w);
                     break;
                 case MotionProperty::Scale:
-                    p.scale = glm::mix(p.scale, p.restScale * v, w);
+                    p.scale = w >= 1 ? p.restScale * v : glm::mix(p.scale, p.restScale * v, w);
                     break;
             }
         }
@@ -83,7 +95,7 @@ void AnimatorPose::Release() {
         t->SetLocalScale(p.restScale);
     }
     parts_.clear();
-    missing_.clear();
+    bindings_.clear();
 }
 
 }  // namespace Engine

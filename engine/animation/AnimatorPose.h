@@ -9,6 +9,7 @@
 namespace Engine {
 
 class AnimationClip;
+class AnimationMotion;
 class Transform;
 
 // Poses the parts of an animator's object from the motions of its layers' current clips. Each
@@ -45,8 +46,16 @@ private:
     // The part at `path` below `root`, bound on first use; -1 when there is none.
     int PartAt(Transform& root, const std::string& path, const std::string& motion);
 
+    // Each motion's tracks bound to their parts (-1: none), so a frame looks no name up.
+    struct Binding {
+        const AnimationMotion* motion = nullptr;
+        std::vector<int> parts;  ///< by track
+    };
+    const std::vector<int>& PartsOf(Transform& root, const AnimationMotion& motion);
+
     std::vector<Part> parts_;
-    std::vector<std::string> missing_;  // paths that name no part
+    std::vector<Binding> bindings_;
+    std::vector<std::string> missing_;  // paths that name no part, told once for the animator's life
 };
 
 }  // namespace Engine

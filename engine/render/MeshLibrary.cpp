@@ -5,6 +5,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "KelpPaths.h"
 #include "engine/scene/AssetNames.h"
 
 namespace Engine {

@@ -3,7 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
+#include "characters/foodplace/ChefBarBehavior.h"
+#include "characters/foodplace/ChefConverterBehavior.h"
+#include "characters/foodplace/FoodPlaceBehavior.h"
+#include "characters/foodplace/FoodPlaceCustomerBehavior.h"
+#include "characters/foodplace/FoodPlaceTable.h"
 #include "characters/market/MarketCustomersSpawner.h"
 #include "characters/market/MarketPlaceBehavior.h"
 #include "characters/market/StallBehavior.h"
@@ -20,11 +27,19 @@
 #include "framework/ui/UIController.h"
 #include "port/level/PierBehavior.h"
 #include "port/level/SeaportBehavior.h"
+#include "port/piers/FoodPlacePierBehavior.h"
 #include "port/piers/MarketPierBehavior.h"
+#include "port/containers/ContainersPierBehavior.h"
 #include "port/settings/SettingsController.h"
 #include "port/settings/SettingsPanelUI.h"
 #include "port/ships/ShipBehavior.h"
 #include "port/ships/ShipBodyBehavior.h"
+#include "port/ships/ShipPileComplex.h"
+#include "port/upgrades/PierWorkersUpdate.h"
+#include "resources/carried/SimpleEntityStorageBehavior.h"
+#include "resources/zones/EntityStorageExtractorBehavior.h"
+#include "resources/zones/ResourcePileExtractorBehavior.h"
+#include "engine/time/Time.h"
 #include "progression/camera/TutorialCamera.h"
 #include "tests/engine/gl/GlGameFixture.h"
 
@@ -71,7 +86,6 @@ protected:
 // where the camera puts the player; also at the level's left, where the camera backs off.
 TEST_F(GameViewTest, AtTheRestCameraThePlayerStandsAtLeastSixtyPixelsTall) {
     StartTwoPiers(5);
-    ASSERT_EQ(w, 0);
     SetTier(kLow);
     for (const Engine::Vector3& at : {Engine::Vector3{2, 0, 4}, Engine::Vector3{-21, 0, 10}}) {
         Teleport(at);
@@ -82,8 +96,6 @@ TEST_F(GameViewTest, AtTheRestCameraThePlayerStandsAtLeastSixtyPixelsTall) {
         EXPECT_EQ(w, 720);
         EXPECT_EQ(h, 1280);
         EXPECT_GE(drawn.height(), 60) << "at x " << at.x << ": " << changed << " pixels";
-        { auto* c = Engine::Camera::main(); auto p = c->transform().position(); auto q = PlayerBehavior::Position();
-          std::printf("DEBUG cam %f %f %f fov %f player %f %f %f drawn %d..%d expected %d..%d\n", p.x, p.y, p.z, c->fieldOfView(), q.x, q.y, q.z, drawn.top, drawn.bottom, Project(BoundsOf(model)).top, Project(BoundsOf(model)).bottom); }
         const PictureBox expected = Project(BoundsOf(model));
         EXPECT_LE(std::abs(drawn.top - expected.top), 12) << at.x;
         EXPECT_LE(std::abs(drawn.bottom - expected.bottom), 12) << at.x;
@@ -173,7 +185,6 @@ TEST_F(GameViewTest, WithBothPiersRunningEachObjectShowsWhereTheCameraPutsIt) {
         for (const auto& c : customers->PooledObjects())
             if (c && c->activeInHierarchy()) things.push_back({"a customer", Renderers(*c)});
     int shown = 0;
-    for (const Thing& t : things) { if (!t.renderers.empty()) { auto b = BoundsOf(t.renderers); std::printf("DEBUG %s at %f %f %f size %f %f %f\n", t.name.c_str(), b.center.x, b.center.y, b.center.z, b.size().x, b.size().y, b.size().z); } }
     for (const Thing& t : things) {
         if (t.renderers.empty()) continue;
         const PictureBox box = Project(BoundsOf(t.renderers));
@@ -190,6 +201,120 @@ TEST_F(GameViewTest, WithBothPiersRunningEachObjectShowsWhereTheCameraPutsIt) {
         ++shown;
     }
     EXPECT_GE(shown, 4) << "the stalls, the crew, the customers and the ship round the player";
+}
+
+// A new game: the player at the first dock with the first ship coming in, drawn where the
+// camera puts them.
+TEST_F(GameViewTest, ANewGameShowsThePlayerAtTheFirstDock) {
+    ASSERT_TRUE(StartGame(false)) << "the level loads";
+    auto* pier = dynamic_cast<ContainersPierBehavior*>(Pier(0));
+    ASSERT_TRUE(pier);
+    ShipBehavior* ship = pier->Ship();
+    ASSERT_TRUE(ship);
+    ASSERT_TRUE(StepUntil([&] { return ship->IsAvailable(); }, 30, kDt)) << "the first ship docks";
+    ASSERT_TRUE(CameraAtRest());
+    SetTier(kHigh);
+    Draw("level-start");
+    for (auto [name, renderers] : {std::pair{"the player", PlayerModel()},
+                                   std::pair{"the first ship", Renderers(ship->ShipBody()->gameObject())}}) {
+        ASSERT_FALSE(renderers.empty()) << name;
+        int changed = 0;
+        const PictureBox drawn = DrawnArea(renderers, &changed);
+        const PictureBox box = Project(BoundsOf(renderers));
+        EXPECT_GT(changed, 500) << name;
+        // Its shadow may fall outside its box, a little.
+        EXPECT_GE(drawn.bottom, box.top) << name;
+        EXPECT_LE(drawn.top, box.bottom) << name;
+    }
+}
+
+// The third dock's food place once it runs: the cooks at their counters, waiters carrying, and
+// customers at the tables, each drawn where the camera puts it.
+TEST_F(GameViewTest, TheFoodPlaceShowsItsCooksWaitersAndCustomersAtTheTables) {
+    StartTwoPiers(1);
+    auto* pier = dynamic_cast<FoodPlacePierBehavior*>(Pier(2));
+    ASSERT_TRUE(pier);
+    FoodPlaceBehavior* place = pier->GetFoodPlaceBehavior();
+    ASSERT_TRUE(place);
+    pier->SimpleOpen();
+    Run(PierBehavior::OPEN_DELAY + 0.5);
+    ASSERT_TRUE(place->IsOpened && place->ChefBar() && place->Converter());
+    WorkersManager* waiters = place->FoodPlaceWorkersManager();
+    ASSERT_TRUE(waiters);
+    ASSERT_TRUE(StepUntil([&] { return waiters->GameplayLayer() == place; }, 20, kDt));
+    auto* hire = UpgradesController::GetUpgrade<PierWorkersUpdate>(UpgradeType::FoodPlaceWorkers_L1_D3_N1);
+    ASSERT_TRUE(hire);
+    hire->UpgradeStage();
+    ShipBehavior* ship = pier->Ship();
+    ASSERT_TRUE(ship);
+    SimpleEntityStorageBehavior* carried = PlayerBehavior::Storage();
+    EntityStorageExtractorBehavior* intake = place->IntoConverterExtractor();
+    ASSERT_TRUE(carried && intake);
+    // The player keeps the fish chef supplied from the ship until a customer sits down to eat.
+    auto seated = [&] {
+        for (const auto& t : place->ChefBar()->tables)
+            if (const FoodPlaceTable* table = t.get(); table && table->Customer() && table->Customer()->FoodReceived > 0) return true;
+        return false;
+    };
+    const float until = Engine::Time::time() + 240.0f;
+    while (Engine::Time::time() < until && !seated()) {
+        if (place->Converter()->InCount() < 4 && ship->IsAvailable() && !ship->IsEmpty())
+            if (ShipPileComplex* cargo = ship->GetNonEmptyPileComplex(); cargo && cargo->Extractor()) {
+                Teleport(cargo->Extractor()->transform().position());
+                StepUntil([&] { return carried->IsFull() || ship->IsEmpty(); }, 15, kDt);
+                Teleport(intake->transform().position());
+                StepUntil([&] { return carried->IsEmpty(); }, 15, kDt);
+            }
+        Run(1);
+    }
+    ASSERT_TRUE(seated()) << "a customer eats at a table";
+    Teleport(place->transform().position() + Engine::Vector3{0, 0, 1});
+    SetTier(kHigh);
+    Draw("food-place");
+    SetTier(kLow);
+    struct Thing {
+        const char* name;
+        Engine::GameObject* object;
+    };
+    std::vector<Thing> things{{"the sushi bar", &place->ChefBar()->gameObject()}, {"the fish chef", &place->Converter()->gameObject()}};
+    for (const auto& t : place->ChefBar()->tables)
+        if (FoodPlaceTable* table = t.get(); table && table->Customer()) things.push_back({"a customer at a table", &table->Customer()->gameObject()});
+    for (const auto& wk : waiters->Workers())
+        if (wk && wk->gameObject().activeInHierarchy()) things.push_back({"a waiter", &wk->gameObject()});
+    int shown = 0;
+    for (const Thing& t : things) {
+        const auto renderers = Renderers(*t.object);
+        const PictureBox box = Project(BoundsOf(renderers));
+        if (renderers.empty() || box.empty() || box.bottom < h / 8) continue;
+        int changed = 0;
+        const PictureBox drawn = DrawnArea(renderers, &changed);
+        EXPECT_GT(changed, 40) << t.name;
+        if (!changed) continue;
+        EXPECT_GE(drawn.left, box.left - 3) << t.name;
+        EXPECT_LE(drawn.right, box.right + 3) << t.name;
+        EXPECT_GE(drawn.top, box.top - 3) << t.name;
+        EXPECT_LE(drawn.bottom, box.bottom + 3) << t.name;
+        ++shown;
+    }
+    EXPECT_GE(shown, 3) << "the counters and the people round them";
+}
+
+// Not a check: with KELP_WRITE_TIER_SAVES set to a folder, writes the two-piers save with each
+// graphics tier chosen into <folder>/Low, Middle and High, for measuring the tiers' frame times
+// with the game itself (docs/engine-gl.md).
+TEST_F(GameViewTest, WritesTheTwoPiersSaveOnEachTier) {
+    const char* folder = std::getenv("KELP_WRITE_TIER_SAVES");
+    if (!folder) GTEST_SKIP() << "set KELP_WRITE_TIER_SAVES to a folder to write the saves";
+    StartTwoPiers(0.5);
+    for (auto [tier, name] : {std::pair{SettingsLevel::Low, "Low"}, std::pair{SettingsLevel::Middle, "Middle"},
+                              std::pair{SettingsLevel::High, "High"}}) {
+        SettingsController::SetSettingsLevel(tier);
+        ASSERT_TRUE(SaveController::ForceSave());
+        const std::filesystem::path to = std::filesystem::path(folder) / name;
+        std::filesystem::create_directories(to);
+        std::filesystem::copy_file(temp.path() / SaveController::SAVE_FILE_NAME, to / SaveController::SAVE_FILE_NAME,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
 }
 
 }  // namespace

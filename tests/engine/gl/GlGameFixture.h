@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "KelpPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Bounds.h"

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "KelpPaths.h"
 #include "engine/render/MeshLibrary.h"
 
 namespace Engine::Testing {
