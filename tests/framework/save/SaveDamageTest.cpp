@@ -6,6 +6,7 @@
 #include "engine/persistence/NrbfWriter.h"
 #include "framework/save/SimpleIntSave.h"
 #include "tests/framework/save/SaveTestSupport.h"
+#include "KelpPaths.h"
 
 namespace Orvane::Testing {
 namespace {
