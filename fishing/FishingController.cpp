@@ -80,12 +80,14 @@ void FishingController::Awake() {
     }
     uiRewardWindow = UIController::GetPage<UIRewardWindow>();
     fishSpawner = std::make_shared<FishSpawner>(fishesDatabase);
+    UIGame::FocusCustomer().Add(this, [] { FocusCustomer(); });
 }
 
 void FishingController::OnDestroy() {
     StopWaterTween();
     // The material outlives the level: it goes back to its colour outside the mode.
     if (isFishing && waterMaterial) SetWaterColor(initialWaterColor);
+    UIGame::FocusCustomer().RemoveAll(this);
     if (instance.get() == this) instance.reset();
 }
 

@@ -34,7 +34,9 @@ TEST_F(FishingTest, ARequestSharesItsFishAmongOneOrTwoDifferentRequestableKinds)
         }
         EXPECT_EQ(kinds.size(), request.Fish().size()) << "kinds are different";
         EXPECT_EQ(total, amount);
-        if (amount == 1) EXPECT_EQ(request.Fish().size(), 1u);
+        if (amount == 1) {
+            EXPECT_EQ(request.Fish().size(), 1u);
+        }
         if (amount == 3) kindCounts.insert(request.Fish().size());
     }
     EXPECT_EQ(kindCounts, (std::set<std::size_t>{1, 2})) << "three fish come as one kind or as two";

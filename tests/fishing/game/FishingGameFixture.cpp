@@ -10,21 +10,31 @@
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "fishing/FishBehavior.h"
 #include "fishing/FishingController.h"
 #include "fishing/FishingFloatBehavior.h"
+#include "framework/input/FloatingJoystick.h"
 #include "framework/save/SaveController.h"
 #include "port/level/LevelController.h"
 #include "port/upgrades/UpgradesController.h"
 #include "port/zones/DistanceToggle.h"
 #include "progression/tutorials/TutorialController.h"
 #include "tests/support/game/GameWorld.h"
+#include "KelpPaths.h"
 
 namespace Orvane::Kelporia::Fishing::Testing {
 
 namespace {
 const std::filesystem::path kRepository = KELP_SOURCE_DIR;
-const Engine::Vector2 kStickAt{540.0f, 700.0f};  // where the finger rests, clear of the pages' buttons
+// Where the finger rests, clear of the pages' buttons, and how far a full push goes: the stick's
+// canvas matches the screen's height to 1920 units.
+Engine::Vector2 StickAt() {
+    return {0.5f * static_cast<float>(Engine::Screen::width()), 0.365f * static_cast<float>(Engine::Screen::height())};
+}
+float StickReach(float radius) { return radius * static_cast<float>(Engine::Screen::height()) / 1920.0f; }
 
 // The camera's turn about the vertical, which the stick's axes follow.
 Engine::Quaternion CameraYaw() {
@@ -85,10 +95,14 @@ void FishingGameTest::Push(const Engine::Vector3& direction) {
     Engine::Vector3 input = glm::inverse(CameraYaw()) * direction;
     if (glm::length(input) > 1.0f) input = glm::normalize(input);
     if (!pressed) {
-        finger->PressAt(kStickAt);
+        if (const auto hits = Engine::EventSystem::Of(*world).RaycastAll(StickAt()); !hits.empty()) {
+            EXPECT_TRUE(hits.front().gameObject->GetComponent<FloatingJoystick>())
+                << "the stick's finger lands on '" << hits.front().gameObject->name() << "'";
+        }
+        finger->PressAt(StickAt());
         pressed = true;
     }
-    finger->DragTo(kStickAt + Engine::Vector2{input.x, input.z} * kStickRadius, 1);
+    finger->DragTo(StickAt() + Engine::Vector2{input.x, input.z} * StickReach(kStickRadius), 1);
     Step(kFrame);
 }
 
@@ -122,7 +136,11 @@ bool FishingGameTest::WalkTo(const Engine::Vector3& point, double maxSeconds, co
 void FishingGameTest::SteerFloatTowards(const Engine::Vector3& target) {
     FishingFloatBehavior* fishingFloat = FishingController::FishingFloat();
     if (!fishingFloat || !fishingFloat->IsActive()) {
-        if (pressed) Release(); else Step(kFrame);
+        if (pressed) {
+            Release();
+        } else {
+            Step(kFrame);
+        }
         return;
     }
     Engine::Vector3 delta = target - fishingFloat->transform().position();
@@ -181,6 +199,25 @@ FishBehavior* FishingGameTest::FishForImpl(const std::function<bool(const FishBe
     }
     if (pressed) Release();
     return nullptr;
+}
+
+void FishingGameTest::TapObject(Engine::GameObject& element) {
+    Engine::Canvas::ForceUpdateCanvases();
+    // Overlay canvases place their elements in screen pixels.
+    const auto corners = Engine::RectTransform::Of(element).GetWorldCorners();
+    const Engine::Vector2 point((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f);
+    const auto hits = Engine::EventSystem::Of(*world).RaycastAll(point);
+    bool reached = false;
+    for (Engine::GameObject* hit = hits.empty() ? nullptr : hits.front().gameObject.get(); hit && !reached;
+         hit = hit->transform().parent() ? &hit->transform().parent()->gameObject() : nullptr)
+        reached = hit == &element;
+    EXPECT_TRUE(reached) << "a press on '" << element.name() << "' reaches '"
+                         << (hits.empty() ? std::string("nothing") : hits.front().gameObject->name()) << "'";
+    if (pressed) Release();
+    Engine::ScriptedInput tap(*world);
+    tap.PressAt(point).Release();
+    StepUntil([&] { return tap.done(); }, 2, kFrame);
+    Step(kFrame);
 }
 
 std::string FishingGameTest::Errors() const {

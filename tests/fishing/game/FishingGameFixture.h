@@ -9,6 +9,10 @@
 #include "tests/engine/persistence/TempFolder.h"
 #include "tests/support/SceneFixture.h"
 
+namespace Engine {
+class GameObject;
+}
+
 namespace Orvane::Kelporia::Fishing {
 class FishBehavior;
 class FishingController;
@@ -52,6 +56,9 @@ protected:
     // none swims) until a fish is hooked; the hooked fish, or null after `maxSeconds`.
     template <class Pred>
     FishBehavior* FishFor(Pred wanted, double maxSeconds);
+    // A finger taps the middle of an interface element; fails the test when something else
+    // lies over it there.
+    void TapObject(Engine::GameObject& element);
     // Every error line of the log, one a line.
     std::string Errors() const;
 

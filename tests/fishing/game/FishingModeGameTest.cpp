@@ -225,8 +225,10 @@ TEST_F(FishingModeGameTest, HooksRunOutOnWrongFishAndTheExtraHooksOfferOpensTheR
     }
     ASSERT_EQ(fishing->HooksAmount(), 0);
     ASSERT_TRUE(StepUntil([&] { return window->IsPageDisplayed(); }, 5, kFrame)) << Errors();
-    window->CloseButton();
-    ASSERT_TRUE(StepUntil([&] { return !fishing->IsFishing(); }, 3, kFrame));
+    StepSeconds(UIRewardWindow::ANIMATION_TIME, kFrame);
+    ASSERT_NE(window->closeButton.get(), nullptr);
+    TapObject(window->closeButton->gameObject());
+    ASSERT_TRUE(StepUntil([&] { return !fishing->IsFishing(); }, 3, kFrame)) << "refusing ends the mode";
     const int caught = static_cast<int>(fishing->CaughtFishes().size());
     ASSERT_GE(caught, 1);
     ASSERT_LT(caught, 3);
@@ -273,6 +275,42 @@ TEST_F(FishingModeGameTest, TheFirstSpecialRequestIsFreeAtHalfTheRewardAndTheNex
     EXPECT_FALSE(offer.IsActive());
     EXPECT_FALSE(offer.rvObject->activeSelf());
     EXPECT_TRUE(fishing->IsRewardedRequest()) << "the special request stays the active one";
+    EXPECT_EQ(Errors(), "");
+}
+
+// The page's close button leaves the mode at once; the customer pays for what was caught.
+TEST_F(FishingModeGameTest, ThePagesCloseButtonLeavesTheModeAndTheCustomerPaysForWhatWasCaught) {
+    ASSERT_TRUE(WaitForRequest()) << Errors();
+    const int perFish = customer->ActiveRequest()->RewardPerFish();
+    ASSERT_TRUE(StartFishingAtTheSpot()) << Errors();
+    ASSERT_NE(FishFor([&](const FishBehavior& f) { return Requested(f); }, 90), nullptr) << Errors();
+    ASSERT_TRUE(StepUntil([&] { return FishingController::FishingFloat()->IsActive(); }, 5, kFrame)) << "cast again";
+    ASSERT_TRUE(page->IsPageDisplayed());
+    TapObject(*page->closeButton);
+    EXPECT_FALSE(fishing->IsFishing());
+    ASSERT_TRUE(StepUntil([&] { return customer->MoneyStack()->Amount() == perFish; }, 12, kFrame)) << Errors();
+    EXPECT_EQ(Errors(), "");
+}
+
+// Far from the customer with a request open, the HUD's fishing button pulses; pressing it shows
+// the customer with his bubble, once.
+TEST_F(FishingModeGameTest, TheHudsFishingButtonShowsTheCustomerOfTheOpenRequest) {
+    ASSERT_TRUE(WaitForRequest()) << Errors();
+    UIGame* hud = UIGame::Instance();
+    ASSERT_TRUE(hud && hud->fishingButtonObject);
+    FishingRequestUIIndicator& bubble = customer->RequestUIIndicator();
+    const Engine::Vector3 far = bubble.DistancePointPosition() + Engine::Vector3{bubble.ShowingDistance() + 2.0f, 0, 0};
+    ASSERT_TRUE(WalkTo({far.x, 0.0f, PlayerBehavior::Position().z}, 30)) << Errors();
+    ASSERT_TRUE(StepUntil([&] { return hud->IsFishingButtonActive(); }, 2, kFrame)) << "the button shows once the bubble is out of range";
+    StepSeconds(0.5, kFrame);
+    TapObject(*hud->fishingButtonObject);
+    EXPECT_TRUE(TutorialCamera::IsActive());
+    EXPECT_TRUE(bubble.IsForceActivated());
+    EXPECT_FALSE(hud->IsFishingButtonActive());
+    ASSERT_TRUE(StepUntil([] { return !TutorialCamera::IsActive(); }, 10, kFrame));
+    EXPECT_FALSE(bubble.IsForceActivated());
+    StepSeconds(1.0, kFrame);
+    EXPECT_FALSE(hud->IsFishingButtonActive()) << "used once, it stays away until the next request";
     EXPECT_EQ(Errors(), "");
 }
 
