@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/audio/AudioController.h"
 #include "framework/audio/PrefsSettings.h"
+#include "framework/init/Initialiser.h"
 #include "framework/save/SaveController.h"
 #include "integration/ads/AdsManager.h"
 #include "integration/console/VantorConsoleController.h"
@@ -47,6 +48,7 @@ InterfaceGameTest::~InterfaceGameTest() {
 
 void InterfaceGameTest::ResetProcessState() {
     AdsManager::Reset();
+    Initialiser::ResetStatics();
     AudioController::ResetStatics();
     PrefsSettings::ResetStatics();
     MoneyRVBehavior::Reset();
@@ -77,6 +79,8 @@ void InterfaceGameTest::StartGame() {
 void InterfaceGameTest::StartFromFirstScene() {
     ASSERT_TRUE(Load((kRepository / "assets/scenes/First.json").string()));
     ASSERT_TRUE(StepUntil([] { return LevelController::IsLevelLoaded(); }, 20, kDt)) << LogText();
+    // The loading screen fades out over the game and goes.
+    ASSERT_TRUE(StepUntil([this] { return !world->Find("Loading Screen", true); }, 5, kDt));
     StepFrames(2, kDt);
 }
 

@@ -13,17 +13,29 @@
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/publisher/PublisherService.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "framework/currencies/CurrenciesController.h"
 #include "framework/input/FloatingJoystick.h"
 #include "framework/ui/UIController.h"
 #include "framework/ui/UXButton.h"
+#include "port/upgrades/ContainerUpgrade.h"
+#include "port/containers/ContainersPierBehavior.h"
 #include "port/level/LevelController.h"
+#include "port/level/SeaportBehavior.h"
 #include "port/shipchoice/ShipUpgradeUI.h"
 #include "port/upgrades/ShipUpgrade.h"
 #include "port/upgrades/UpgradesController.h"
 #include "port/zones/UpgradePurchaseZoneBehavior.h"
 #include "progression/offers/MoneyRVBehavior.h"
+#include "progression/offers/PremiumUpgradeWindow.h"
+#include "progression/offers/RewardedVideoPurchaseZoneBehaviour.h"
 #include "progression/store/UIStore.h"
 #include "progression/ui/UIGame.h"
 #include "progression/ui/UIRewardWindow.h"
@@ -98,6 +110,55 @@ TEST_F(WindowPressGameTest, EveryButtonOfEveryWindowLiesOverTheJoystick) {
     EXPECT_GE(checked, 15);
 }
 
+// Every window, in a portrait phone's shape and in a landscape desktop window, lies whole on the
+// screen: its panel, title and buttons (what a mask clips or a scroll view moves is its own).
+TEST_F(WindowPressGameTest, EveryWindowFitsPortraitAndLandscapeScreens) {
+    UseFixtureSave("two-piers");
+    StartGame();
+    auto clipped = [](Engine::GameObject& go, Engine::GameObject& page) {
+        for (Engine::Transform* t = go.transform().parent(); t && t != &page.transform(); t = t->parent()) {
+            Engine::GameObject& above = t->gameObject();
+            if (above.GetComponent<Engine::RectMask2D>() || above.GetComponent<Engine::Mask>() ||
+                above.GetComponent<Engine::ScrollRect>())
+                return true;
+        }
+        return false;
+    };
+    const struct {
+        const char* name;
+        int width, height;
+    } screens[] = {{"20:9 phone", 1080, 2400}, {"desktop window", 1280, 720}};
+    for (const auto& screen : screens) {
+        Engine::Screen::SetResolution(screen.width, screen.height);
+        StepFrames(2, kDt);
+        for (UIPage* page : world->FindObjectsOfType<UIPage>(true)) {
+            if (page == UIController::GamePage()) continue;
+            const std::type_index type(typeid(*page));
+            if (auto* reward = dynamic_cast<UIRewardWindow*>(page))
+                reward->InitialiseAndActivate(RVType::MoneyCan, false, 500, {}, {});
+            else if (auto* ship = dynamic_cast<ShipUpgradeUI*>(page))
+                ship->Open(*UpgradesController::GetUpgrade<ShipUpgrade>(UpgradeType::Boat_L1_D1_N1), false);
+            else
+                UIController::ShowPage(type);
+            StepSeconds(1.2, kDt);
+            Engine::Canvas::ForceUpdateCanvases();
+            for (Engine::Graphic* graphic : page->gameObject().GetComponentsInChildren<Engine::Graphic>()) {
+                Engine::GameObject& go = graphic->gameObject();
+                if (clipped(go, page->gameObject())) continue;
+                for (const Engine::Vector3& corner : Engine::RectTransform::Of(go).GetWorldCorners()) {
+                    EXPECT_TRUE(corner.x >= -1 && corner.x <= screen.width + 1 && corner.y >= -1 &&
+                                corner.y <= screen.height + 1)
+                        << screen.name << ": " << page->TypeName() << "'s '" << go.name() << "' reaches (" << corner.x
+                        << ", " << corner.y << ")";
+                }
+            }
+            UIController::HidePage(type);
+            StepSeconds(1.2, kDt);
+        }
+    }
+    Engine::Screen::SetResolution(1080, 1920);
+}
+
 // The first can a new player sees is the tutor's: it pays what the zone still costs, without
 // an advert, through the window's GET pressed on the screen.
 TEST_F(WindowPressGameTest, TheTutorMoneyCansGetPaysItsMoney) {
@@ -159,6 +220,51 @@ TEST_F(WindowPressGameTest, ARewardedGetPlaysTheAdvertAndPays) {
     EXPECT_EQ(publisher.CallsNamed("ShowRewardedVideo").size(), shown + 1) << "one advert played";
     EXPECT_EQ((Money() - before) % 50, 0) << "a seagull's offer is whole fifties";
     EXPECT_FALSE(window->IsPageDisplayed());
+}
+
+// The first container's last stage is premium: once the stage before it is bought, a premium
+// zone stands in the container zone's place, and standing in it opens the premium window, whose
+// money button buys the stage.
+TEST_F(WindowPressGameTest, APremiumStageIsSoldInThePremiumWindow) {
+    UseFixtureSave("two-piers");
+    StartGame();
+    auto* pier = dynamic_cast<ContainersPierBehavior*>(LevelController::Seaport()->GetPier(0));
+    ASSERT_TRUE(pier && pier->FirstContainerUpgradePoint() && pier->FirstContainerUpgrade());
+    UpgradePurchaseZoneBehavior* zone = pier->FirstContainerUpgradePoint();
+    ContainerUpgrade* upgrade = pier->FirstContainerUpgrade();
+    // Bought in the zone up to the stage before the premium one.
+    for (;;) {
+        const BaseUpgradeStage* next = upgrade->NextStage();
+        ASSERT_TRUE(next) << "the container has a premium stage";
+        if (next->IsPremium()) break;
+        ASSERT_TRUE(StepUntil([zone] { return zone->IsBuyingPointActivated() && zone->gameObject().activeInHierarchy(); },
+                              10, kDt));
+        const int level = upgrade->UpgradeLevel();
+        zone->Spend(zone->AmountLeft());
+        ASSERT_TRUE(StepUntil([&] { return upgrade->UpgradeLevel() == level + 1; }, 5, kDt));
+        StepSeconds(1.5, kDt);
+    }
+    RewardedVideoPurchaseZoneBehaviour* premium = nullptr;
+    for (auto* candidate : world->FindObjectsOfType<RewardedVideoPurchaseZoneBehaviour>())
+        if (candidate->gameObject().activeInHierarchy()) premium = candidate;
+    ASSERT_TRUE(premium) << "the premium zone stands in for the container zone";
+    EXPECT_FALSE(zone->gameObject().activeInHierarchy());
+
+    const int price = upgrade->NextStage()->Price();
+    CurrenciesController::Add(Currency::Type::Money, price, true);
+    PlayerBehavior::SetPosition(premium->transform().position());
+    PremiumUpgradeWindow* window = UIController::GetPage<PremiumUpgradeWindow>();
+    ASSERT_TRUE(window && window->purchaseButton);
+    ASSERT_TRUE(StepUntil([window] { return window->IsPageDisplayed(); }, 5, kDt)) << "standing still opens it";
+    StepSeconds(0.8, kDt);
+    const int money = Money();
+    const int level = upgrade->UpgradeLevel();
+    TapObject(window->purchaseButton->gameObject());
+    EXPECT_EQ(upgrade->UpgradeLevel(), level + 1);
+    EXPECT_EQ(Money(), money - price);
+    StepSeconds(1, kDt);
+    EXPECT_FALSE(window->IsPageDisplayed());
+    EXPECT_FALSE(premium->gameObject().activeInHierarchy()) << "the bought zone goes";
 }
 
 // Outside tutor mode the lose button under the GET closes the window, as the cross does.
