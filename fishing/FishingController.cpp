@@ -97,7 +97,7 @@ void FishingController::Initialise() {
     uiFishing = UIController::GetPage<UIFishing>();
     if (!uiRewardWindow) uiRewardWindow = UIController::GetPage<UIRewardWindow>();
     if (UIFishing* page = uiFishing.get()) page->onFishingUIClosed.Add(this, &FishingController::ExitFishing);
-    else Engine::Debug::LogError("[Fishing]: The main scene has no fishing page");
+    else Engine::Debug::LogWarning("[Fishing]: The main scene has no fishing page; fishing shows no requests or hooks");
 
     Fishing::FishingTutorial* tutorial = fishingTutorial.get();
     if (tutorial) {

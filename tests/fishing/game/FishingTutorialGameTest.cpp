@@ -1,7 +1,7 @@
 // The fishing tutorial in the real game, from the two-piers save: the experience reaches the
-// fishing place's level, the tutorial runs its first request step by step as a player plays it,
-// ends when the customer's money is picked up, and never starts again; the rod stand appears
-// and sells the next rod.
+// fishing place's level, the tutorial runs its first request step by step as a player plays it
+// (a restart on the way resumes its stage), ends when the customer's money is picked up, and
+// never starts again; the rod stand appears and sells the next rod.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +13,7 @@
 #include "fishing/FishBehavior.h"
 #include "fishing/FishingController.h"
 #include "fishing/FishingCustomerBehavior.h"
+#include "fishing/FishingFloatBehavior.h"
 #include "fishing/FishingRodPlaceBehavior.h"
 #include "fishing/FishingTutorial.h"
 #include "fishing/FishingTutorialSave.h"
@@ -94,6 +95,8 @@ TEST_F(FishingTutorialGameTest, TheTutorialRunsOnceFromTheUnlockToThePickedMoney
     EXPECT_FALSE(fishing->RequestSpawner().IsActive());
     EXPECT_FALSE(fishing->SpecialRequestOffer().IsActive());
 
+    EXPECT_EQ(TutorialEvents(), (std::vector<std::string>{"TutorialStarted"}));
+
     // The player walks up to the customer and takes the one-fish request.
     ASSERT_NE(tutorial->playerTriggerZone.get(), nullptr);
     Engine::GameObject* zone = &tutorial->playerTriggerZone->gameObject();
@@ -113,6 +116,23 @@ TEST_F(FishingTutorialGameTest, TheTutorialRunsOnceFromTheUnlockToThePickedMoney
     ASSERT_TRUE(StepUntil([&] { return tutorial->Arrow() != nullptr; }, 6, kFrame));
     EXPECT_NEAR(tutorial->Arrow()->Position().y - fishing->FishingZone()->transform().position().y, FishingTutorial::ARROW_HEIGHT, 1e-3f);
     ASSERT_TRUE(StepUntil([] { return !TutorialCamera::IsActive(); }, 6, kFrame));
+    EXPECT_EQ(TutorialEvents(), (std::vector<std::string>{"TutorialStarted", "RequestActivated"}));
+
+    // The game closed while fishing is due: the request is posted again and the camera shows
+    // the spot with its arrow once more.
+    ASSERT_TRUE(Restart(false)) << Errors();
+    fishing = Fishing();
+    ASSERT_NE(fishing, nullptr);
+    customer = fishing->FishingCustomer();
+    stand = fishing->FishingRodPlace();
+    tutorial = fishing->FishingTutorial();
+    EXPECT_EQ(tutorial->Progress(), FishingTutorial::STAGE_FISHING);
+    EXPECT_TRUE(fishing->IsActive());
+    ASSERT_EQ(fishing->Requirements().size(), 1u);
+    EXPECT_EQ(customer->ActiveRequest()->Reward(), FishingTutorial::TUTORIAL_REQUEST_REWARD);
+    EXPECT_FALSE(stand->gameObject().activeSelf());
+    ASSERT_TRUE(StepUntil([&] { return tutorial->Arrow() != nullptr; }, 6, kFrame));
+    ASSERT_TRUE(StepUntil([] { return !TutorialCamera::IsActive(); }, 6, kFrame));
 
     // The player stops on the spot: one asked-for fish with its arrow and three boots, four hooks.
     ASSERT_TRUE(WalkTo(fishing->FishingZone()->transform().position())) << Errors();
@@ -128,11 +148,15 @@ TEST_F(FishingTutorialGameTest, TheTutorialRunsOnceFromTheUnlockToThePickedMoney
     ASSERT_TRUE(StepUntil([&] { return page->IsPageDisplayed(); }, 1, kFrame));
     EXPECT_FALSE(page->closeButton->activeSelf()) << "no way out during the tutorial";
 
+    // A boot swimming under the float on the way may bite first: it costs a hook, and the rod
+    // casts again.
     const FishType asked = fishing->Requirements()[0].first;
-    FishBehavior* caught = FishFor([asked](const FishBehavior& f) { return f.Type() == asked; }, 60);
-    ASSERT_NE(caught, nullptr) << Errors();
-    EXPECT_EQ(caught->Type(), asked);
-    EXPECT_EQ(fishing->SwimmingFish().size(), 4u) << "nothing is added during the tutorial";
+    for (int hooks = FishingController::TUTORIAL_HOOKS; hooks > 0 && !fishing->RequirementsLeft().empty(); --hooks) {
+        ASSERT_TRUE(StepUntil([&] { return FishingController::FishingFloat()->IsActive(); }, 5, kFrame)) << Errors();
+        ASSERT_NE(FishFor([asked](const FishBehavior& f) { return f.Type() == asked; }, 60), nullptr) << Errors();
+        EXPECT_EQ(fishing->SwimmingFish().size(), 4u) << "nothing is added during the tutorial";
+    }
+    ASSERT_EQ(fishing->CaughtFishes(), std::vector<FishType>{asked});
     ASSERT_TRUE(StepUntil([&] { return !fishing->IsFishing(); }, 3, kFrame)) << Errors();
     EXPECT_EQ(tutorial->Progress(), FishingTutorial::STAGE_MONEY_PICKUP);
 
@@ -152,8 +176,9 @@ TEST_F(FishingTutorialGameTest, TheTutorialRunsOnceFromTheUnlockToThePickedMoney
     StepSeconds(0.5, kFrame);
     EXPECT_NEAR(stand->transform().localScale().x, 1.0f, 1e-4f);
     ASSERT_TRUE(StepUntil([&] { return CurrenciesController::Get(Currency::Type::Money) > money; }, 3, kFrame));
-    EXPECT_EQ(TutorialEvents(), (std::vector<std::string>{"TutorialStarted", "RequestActivated", "FishingStarted",
-                                                          "FishingFinished", "TutorialFinished"}));
+    // Each step is reported once: the first two before the restart, the rest after it.
+    EXPECT_EQ(TutorialEvents(), (std::vector<std::string>{"FishingStarted", "FishingFinished", "TutorialFinished"}));
+    EXPECT_EQ(tutorial->SaveData()->lastAnalyticsProgressSent, 4);
 
     // The stand sells the second rod: the old one shrinks away and the new one pops in.
     auto* rod = UpgradesController::GetUpgrade<FishingRodUpgrade>(UpgradeType::FishingRod_L1);
