@@ -8,6 +8,7 @@
 #include "engine/publisher/PublisherService.h"
 #include "framework/save/SaveController.h"
 #include "integration/analytics/AnalyticsSaveData.h"
+#include "resources/money/MoneyStackBehaviour.h"
 
 namespace Orvane::Kelporia {
 namespace {
@@ -78,6 +79,9 @@ void AnalyticsController::Initialise() {
     AnalyticsSaveData& record = Record();
     if (record.lastProgressionEventPlaytime == 0)
         record.lastProgressionEventPlaytime = Service().TotalGameplaySeconds();
+    moneyPicks_ = MoneyStackBehaviour::OnPicksReported().Connect([](float amount, const std::string& source) {
+        OnMoneyPicked(Currency::Type::Money, amount, source, "0");
+    });
 }
 
 void AnalyticsController::OnServicesInitialised() {
