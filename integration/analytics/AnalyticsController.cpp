@@ -17,6 +17,13 @@ Engine::PublisherService& Service() { return Engine::PublisherService::Current()
 
 std::string Format(const char* format, int value) { return fmt::format(fmt::runtime(format), value); }
 
+// Money stacks report their picks through an event of their own: for the whole run each report
+// is sent as a resource source.
+const Engine::Event<float, const std::string&>::Scoped moneyPicks =
+    MoneyStackBehaviour::OnPicksReported().Connect([](float amount, const std::string& source) {
+        AnalyticsController::OnMoneyPicked(Currency::Type::Money, amount, source, "0");
+    });
+
 // The checkpoint of `type` in a kind's table, or nothing.
 const char* Lookup(std::initializer_list<std::pair<UpgradeType, const char*>> table, UpgradeType type) {
     for (const auto& [t, name] : table)
@@ -79,9 +86,6 @@ void AnalyticsController::Initialise() {
     AnalyticsSaveData& record = Record();
     if (record.lastProgressionEventPlaytime == 0)
         record.lastProgressionEventPlaytime = Service().TotalGameplaySeconds();
-    moneyPicks_ = MoneyStackBehaviour::OnPicksReported().Connect([](float amount, const std::string& source) {
-        OnMoneyPicked(Currency::Type::Money, amount, source, "0");
-    });
 }
 
 void AnalyticsController::OnServicesInitialised() {

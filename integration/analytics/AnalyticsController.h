@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Event.h"
 #include "framework/core/SimpleCallback.h"
 #include "framework/currencies/Currency.h"
 #include "port/upgrades/UpgradeType.h"
@@ -45,8 +44,7 @@ public:
     static const std::map<TutorialID, std::string> TUTORIAL_LINK;
 
     // Takes the save record "analytics" (the save system is loaded first) and stamps it with the
-    // service's play time when it was never stamped; from then on the money stacks' pick
-    // reports are sent as resource events.
+    // service's play time when it was never stamped.
     static void Initialise();
     // Sends every queued event in order, empties the queue, then reports the level start.
     static void OnServicesInitialised();
@@ -111,7 +109,6 @@ private:
     static inline std::shared_ptr<AnalyticsSaveData> analyticsSaveData_;
     static inline std::function<int()> experienceLevel_;
     static inline std::function<float()> money_;
-    static inline Engine::Event<float, const std::string&>::Scoped moneyPicks_;
 };
 
 }  // namespace Orvane::Kelporia

@@ -44,6 +44,17 @@ void MoneyStackBehaviour::EnsureCompanions() {
 
 void MoneyStackBehaviour::Awake() { EnsureCompanions(); }
 
+// Made on first use, so that a listener joining while the program starts finds them.
+Engine::Event<int, const Engine::Vector3&>& MoneyStackBehaviour::OnAnyPicked() {
+    static Engine::Event<int, const Engine::Vector3&> event;
+    return event;
+}
+
+Engine::Event<float, const std::string&>& MoneyStackBehaviour::OnPicksReported() {
+    static Engine::Event<float, const std::string&> event;
+    return event;
+}
+
 int MoneyStackBehaviour::GetMoneyStackHash(const std::string& name, int level, int dock, int number) {
     return LegacyStringHash::Compute(fmt::format("{0}_L{1}_D{2}_N{3}:moneyStack", name, level, dock, number));
 }
@@ -204,7 +215,7 @@ Engine::Routine MoneyStackBehaviour::PickMoney() {
     const int final = PickedAmount(boostIncomeMultiplier, Amount());
     const float dx = Engine::Random::Range(-0.5f, 0.5f);
     const float dz = Engine::Random::Range(-0.5f, 0.5f);
-    onAnyPicked_.Invoke(final, PlayerCarrier::Position() + Engine::Vector3(dx, 5, dz));
+    OnAnyPicked().Invoke(final, PlayerCarrier::Position() + Engine::Vector3(dx, 5, dz));
     PendingMoneyCredits::Of(gameObject().world()).Add(final);
     OnMoneyPicked(final);
     SetAmount(0);
@@ -218,7 +229,7 @@ void MoneyStackBehaviour::Update() {
 }
 
 void MoneyStackBehaviour::ReportPickedAmount() {
-    onPicksReported_.Invoke(static_cast<float>(tempPickedAmount), analyticsSourceID);
+    OnPicksReported().Invoke(static_cast<float>(tempPickedAmount), analyticsSourceID);
     tempPickedAmount = 0;
     lastPickedTime = NO_REPORT;
 }

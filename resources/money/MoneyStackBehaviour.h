@@ -63,10 +63,10 @@ public:
     static void SetBoostIncomeMultiplier(float value) { boostIncomeMultiplier = value; }
 
     // After every pick: the amount credited and where its floating text rises (above the player).
-    static Engine::Event<int, const Engine::Vector3&>& OnAnyPicked() { return onAnyPicked_; }
+    static Engine::Event<int, const Engine::Vector3&>& OnAnyPicked();
     // The picks of one stack summed once the player has stopped picking there for a moment:
     // the amount and the stack's analytics source.
-    static Engine::Event<float, const std::string&>& OnPicksReported() { return onPicksReported_; }
+    static Engine::Event<float, const std::string&>& OnPicksReported();
 
     // The pick's bookkeeping for analytics without a pick.
     void OnMoneyPicked(int amount);
@@ -108,8 +108,6 @@ private:
     bool isPickingUpMoney = false;
 
     static inline float boostIncomeMultiplier = 1.0f;
-    static inline Engine::Event<int, const Engine::Vector3&> onAnyPicked_;
-    static inline Engine::Event<float, const std::string&> onPicksReported_;
 };
 
 }  // namespace Orvane::Kelporia
