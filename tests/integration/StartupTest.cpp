@@ -21,6 +21,7 @@
 #include "integration/ads/GDPRPanel.h"
 #include "progression/store/StoreDatabase.h"
 #include "tests/integration/IntegrationFixture.h"
+#include "KelpPaths.h"
 
 using namespace Orvane;
 using namespace Orvane::Kelporia;

@@ -58,6 +58,7 @@
 #include "resources/zones/EntityStorageExtractorBehavior.h"
 #include "resources/zones/ResourcePileExtractorBehavior.h"
 #include "tests/support/game/GameWorld.h"
+#include "KelpPaths.h"
 
 namespace Orvane::Kelporia::Testing {
 
