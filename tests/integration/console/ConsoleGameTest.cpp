@@ -183,21 +183,20 @@ TEST_F(ConsoleGameTest, ItemsMoneyLevelsAndTheInterfaceSwitch) {
 }
 
 // In a player's game (no --developer) the same keys change nothing.
-// The game ships one skin model: two more of the test's own show the console's cycle.
+// Three skin models of the test's own (the game has fewer) show the console's cycle.
 TEST_F(ConsoleGameTest, NPutsTheNextSkinOnThePlayerAndStartsOverAfterTheLast) {
-    for (const char* name : {"Test Skin A", "Test Skin B"})
+    for (const char* name : {"Test Skin A", "Test Skin B", "Test Skin C"})
         Engine::Testing::AddFixtureTemplate(*world, name, std::string(R"({"name": ")") + name + R"(", "components": [{"type": "PlayerGraphics"}]})");
     StartGame();
-    console->playerSkins = {Engine::TemplateRef("Test Skin A"), Engine::TemplateRef("Test Skin B"), player->PlayerPrefabGraphics()};
+    console->playerSkins = {Engine::TemplateRef("Test Skin A"), Engine::TemplateRef("Test Skin B"), Engine::TemplateRef("Test Skin C")};
     std::vector<std::string> worn;
     for (int i = 0; i < 4; ++i) {
         Press({KeyCode::N});
-        worn.push_back(console->playerSkins[static_cast<std::size_t>(console->CurrentPlayerSkin())].name());
         ASSERT_TRUE(player->Graphics()) << i;
-        EXPECT_EQ(player->PlayerPrefabGraphics(), console->playerSkins[static_cast<std::size_t>(console->CurrentPlayerSkin())]);
+        worn.push_back(player->PlayerPrefabGraphics().name());
     }
-    const std::string own = console->playerSkins[2].name();
-    EXPECT_EQ(worn, (std::vector<std::string>{"Test Skin B", own, "Test Skin A", "Test Skin B"})) << "1, 2, 0, 1";
+    EXPECT_EQ(worn, (std::vector<std::string>{"Test Skin B", "Test Skin C", "Test Skin A", "Test Skin B"})) << "1, 2, 0, 1";
+    EXPECT_EQ(console->CurrentPlayerSkin(), 1);
 
     console->playerSkins.clear();
     Press({KeyCode::N});
