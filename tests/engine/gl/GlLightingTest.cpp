@@ -152,8 +152,9 @@ TEST_F(GlLightingTest, AReducedRenderScaleDrawsTheWorldSmallerButNotTheInterface
     EXPECT_EQ(window.renderer().sceneHeight(), height() / 2);
     EXPECT_GE(blended(worldRow, white), 2) << "the world's edge is stretched";
     EXPECT_EQ(blended(interfaceRow, green, 450), 0) << "the interface's edges are sharp";
-    EXPECT_TRUE(At(600, interfaceRow).Near(0, 255, 0, 2));
-    EXPECT_TRUE(At(601, interfaceRow).Near(0, 0, 0, 2));
+    // Where the full-resolution bar ends (500 + 101), not half-way there.
+    EXPECT_TRUE(At(598, interfaceRow).Near(0, 255, 0, 2));
+    EXPECT_TRUE(At(603, interfaceRow).Near(0, 0, 0, 2));
 }
 
 // With several samples a pixel a slanted edge blends into the background; without, each pixel is

@@ -56,6 +56,10 @@ TEST_F(LevelTest, TheFirstContainerBouncesBackAndItsCraneSetsItBackOnItsStand) {
     const Engine::Vector3 stand = container->transform().position();
     EXPECT_NEAR(glm::length(model->position() - stand), 0.0f, 1e-4f) << "set down on its stand";
 
+    // The first bounce after creation is flat (its depth starts at 0); the next one squashes.
+    container->juicyBounce.Bounce();
+    StepSeconds(0.4);
+    EXPECT_NEAR(model->localScale().y, 1.0f, 1e-4f);
     container->juicyBounce.Bounce();
     StepSeconds(0.1);
     EXPECT_LT(model->localScale().y, 0.99f) << "squashed";
