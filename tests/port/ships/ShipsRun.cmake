@@ -11,8 +11,8 @@
 #
 # The game drops a save of another build identifier and moves an unreadable one aside: when the
 # build identifier or a saved record's members change, rewrite the fixture with the game:
-#   KELP_WRITE_FIRST_PIER_SAVE=1 build/dev/tests/port_ships_tests --gtest_filter='*WritesTheFirstPierSave*'
-set(rewrite "If the save format or the build identifier changed, rewrite the fixture: KELP_WRITE_FIRST_PIER_SAVE=1 port_ships_tests --gtest_filter='*WritesTheFirstPierSave*'")
+#   scripts/write-fixture first-pier
+set(rewrite "If the save format or the build identifier changed, rewrite the fixture: scripts/write-fixture first-pier")
 file(REMOVE_RECURSE "${DATA_DIR}")
 file(MAKE_DIRECTORY "${DATA_DIR}")
 if(NOT EXISTS "${SAVE}")
