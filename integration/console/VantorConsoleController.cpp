@@ -29,6 +29,7 @@
 #include "port/zones/UpgradePurchaseZoneBehavior.h"
 #include "progression/camera/CameraController.h"
 #include "progression/experience/ExperienceController.h"
+#include "progression/offers/HoverboardSpawner.h"
 #include "progression/offers/MoneyRVBehavior.h"
 #include "progression/store/StoreController.h"
 #include "progression/ui/CarUIIndicator.h"
@@ -266,6 +267,8 @@ void VantorConsoleController::ShowPointer() {
 void VantorConsoleController::HidePointer() {
     if (CreativesPointerController* pointer = creativesPointerController.get()) pointer->DisablePointer();
 }
+
+void VantorConsoleController::SpawnHoverboardRV() { HoverboardSpawner::DevSpawnRV(); }
 
 void VantorConsoleController::SpawnMoneyCanRV() {
     MoneyRVBehavior::DisableActiveBehaviour();

@@ -141,6 +141,8 @@ public:
     void ShowPointer();
     void HidePointer();
     void SpawnMoneyCanRV();
+    // A free hoverboard offer at the hoverboard point nearest the player, now.
+    void SpawnHoverboardRV();
     void RotateUIToCamera();
     void SwapMarketStyle();
 

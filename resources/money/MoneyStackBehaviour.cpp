@@ -46,7 +46,12 @@ void MoneyStackBehaviour::EnsureCompanions() {
     if (!explosion) explosion = go.AddComponent<MoneyStackExplosionBehavior>();
 }
 
-void MoneyStackBehaviour::Awake() { EnsureCompanions(); }
+// Every new stack starts the shared income multiplier over; the level applies the selected
+// skin's boost once all of its stacks exist.
+void MoneyStackBehaviour::Awake() {
+    EnsureCompanions();
+    boostIncomeMultiplier = 1.0f;
+}
 
 int MoneyStackBehaviour::GetMoneyStackHash(const std::string& name, int level, int dock, int number) {
     return LegacyStringHash::Compute(fmt::format("{0}_L{1}_D{2}_N{3}:moneyStack", name, level, dock, number));

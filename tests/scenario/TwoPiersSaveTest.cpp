@@ -56,6 +56,7 @@ TEST_F(TwoPiersSaveTest, AFreshGameOpensTheMarketPierAtItsLevelAndSavesBothPiers
     Hire(first);
 
     ExperienceController::GainXPPoints(100 - ExperienceController::ExperiencePoints());
+    ASSERT_TRUE(ClaimLevelUp()) << "the level-up panel";
     ASSERT_TRUE(StepUntil([&] { return market->IsOpened() && ShipDocked(market); }, 60)) << Errors();
     EXPECT_EQ(ExperienceController::CurrentLevel(), 2);
     Hire(market);
