@@ -15,6 +15,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -33,6 +34,7 @@ void RegisterUiComponents(ComponentRegistry& r) {
         .Register<Mask>("Mask")
         .Register<Outline>("Outline")
         .Register<RectMask2D>("RectMask2D")
+        .Register<ScrollRect>("ScrollRect")
         .Register<HorizontalLayoutGroup>("HorizontalLayoutGroup")
         .Register<VerticalLayoutGroup>("VerticalLayoutGroup")
         .Register<GridLayoutGroup>("GridLayoutGroup")

@@ -14,6 +14,7 @@
 #include "progression/ui/FlyingTextBehavior.h"
 #include "progression/ui/UIGame.h"
 #include "progression/ui/RewardedData.h"
+#include "progression/ui/SettingsGraphicsButton.h"
 #include "progression/ui/UIRewardWindow.h"
 #include "progression/ui/WorldFollowButtonBehaviour.h"
 
@@ -35,6 +36,7 @@ void RegisterProgressionUiComponents(Engine::ComponentRegistry& registry) {
         .Register<CustomUiParticleTrail>("CustomUiParticleTrail")
         .Register<PoofAnimationHandler>("PoofAnimationHandler")
         .Register<SeagullPreview>("SeagullPreview")
+        .Register<SettingsGraphicsButton>("SettingsGraphicsButton")
         .Register<WorldFollowButtonBehaviour>("WorldFollowButtonBehaviour");
     registry.Enum<RVType>({{"Seagull", RVType::Seagull},
                            {"MoneyCan", RVType::MoneyCan},

@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/core/GameObject.h"
 #include "tests/support/game/GameWorld.h"
+#include "KelpPaths.h"
 
 namespace Orvane::Kelporia::Testing {
 
