@@ -25,6 +25,8 @@ void FloatingTextUpgradesBehaviour::Activate(const std::string& text) {
     fixToTarget = false;
     targetTransform.reset();
     if (auto* label = floatingText.get()) label->SetText(text);
+    // Only an upgrade that names its icon shows one (SetIconAndColor, right after).
+    if (Engine::Image* image = iconImage.get()) image->SetEnabled(false);
     for (auto* c : {&scaleCase, &moveCase, &fadeCase})
         if (*c) (*c)->Kill();
     Engine::Transform* container = containerTransform.get();
@@ -65,6 +67,7 @@ void FloatingTextUpgradesBehaviour::SetIconAndColor(const std::shared_ptr<Engine
     if (Engine::Image* image = iconImage.get()) {
         image->SetSprite(icon);
         image->SetColor(color);
+        image->SetEnabled(icon != nullptr);
     }
     if (Engine::Text* label = floatingText.get()) label->SetColor(color);
 }

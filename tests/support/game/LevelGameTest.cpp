@@ -15,6 +15,8 @@
 #include "progression/tutorials/TutorialController.h"
 #include "tests/support/game/GameWorld.h"
 
+#include "KelpPaths.h"
+
 namespace Orvane::Kelporia::Testing {
 
 LevelGameTest::LevelGameTest() {
