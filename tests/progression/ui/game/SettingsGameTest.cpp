@@ -18,6 +18,7 @@
 #include "progression/map/SettingsVibrationToggleButton.h"
 #include "progression/ui/UIGame.h"
 #include "tests/progression/ui/game/InterfaceGameFixture.h"
+#include "KelpPaths.h"
 
 namespace Orvane::Kelporia::Testing {
 namespace {
