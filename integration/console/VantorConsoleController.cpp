@@ -292,8 +292,6 @@ void VantorConsoleController::HidePointer() {
     if (CreativesPointerController* pointer = creativesPointerController.get()) pointer->DisablePointer();
 }
 
-void VantorConsoleController::SpawnHoverboardRV() { HoverboardSpawner::DevSpawnRV(); }
-
 void VantorConsoleController::SpawnMoneyCanRV() {
     MoneyRVBehavior::DisableActiveBehaviour();
     const PlayerBehavior* player = PlayerBehavior::Instance();
@@ -324,6 +322,14 @@ void VantorConsoleController::SpawnMoneyCanRV() {
         return;
     }
     can->Init(closest->MoneyRVPosition(), LevelController::GetRVMoneyAmount());
+}
+
+void VantorConsoleController::SpawnHoverboardRV() {
+    if (!HoverboardSpawner::Instance()) {
+        Engine::Debug::LogError("[Console]: There is no hoverboard spawner in the level to place an offer");
+        return;
+    }
+    HoverboardSpawner::DevSpawnRV();
 }
 
 void VantorConsoleController::RotateUIToCamera() {
