@@ -23,6 +23,8 @@
 #include "port/zones/UpgradePurchaseZoneBehavior.h"
 #include "progression/camera/TutorialCamera.h"
 #include "progression/offers/MoneyRVBehavior.h"
+#include "progression/offers/PremiumUpgradeWindow.h"
+#include "progression/offers/RewardedVideoPurchaseZoneBehaviour.h"
 #include "progression/tutorials/TutorialArrowCase.h"
 #include "progression/tutorials/TutorialController.h"
 #include "progression/ui/UIRewardWindow.h"
@@ -132,13 +134,22 @@ bool LevelPlayer::AnswerWindows() {
             }
         return true;
     }
+    if (auto* window = UIController::GetPage<PremiumUpgradeWindow>(); window && window->IsPageDisplayed()) {
+        hasTarget_ = false;
+        goal_ = "premium window";
+        // The stage for a video, or for money when no video is offered.
+        if (Usable(window->rewardedVideoButton.get()))
+            Press(*window->rewardedVideoButton);
+        else if (Usable(window->purchaseButton.get()))
+            Press(*window->purchaseButton);
+        return true;
+    }
     if (auto* window = UIController::GetPage<UIRewardWindow>(); window && window->IsPageDisplayed()) {
         hasTarget_ = false;
         goal_ = "reward window";
         if (Usable(window->rewardButton.get())) {
             Press(*window->rewardButton);
-            if (can_) ++cansTaken_;
-            can_ = nullptr;
+            ++rewardsTaken_;
         }
         return true;
     }
@@ -231,6 +242,23 @@ ResourceExtractorBehavior* LevelPlayer::DropZoneForHands() const {
 
 void LevelPlayer::PlayEconomy() {
     const int money = CurrenciesController::Get(Currency::Type::Money);
+    // A premium stage stands in its own zone: stop in it for its window.
+    for (RewardedVideoPurchaseZoneBehaviour* premium : world_.FindObjectsOfType<RewardedVideoPurchaseZoneBehaviour>()) {
+        if (!premium->Upgrade() || !premium->IsShowing()) continue;
+        const Engine::Vector3 in = premium->transform().position();
+        if (steppedOutFor_ >= 0.0f && steppedOutFor_ < kOutside) return;
+        steppedOutFor_ = -1.0f;
+        if (Flat(PlayerBehavior::Position(), in) < 0.5f && unpaidFor_ > kUnpaid) {
+            // No window for a while: out and in again.
+            steppedOutFor_ = 0.0f;
+            unpaidFor_ = 0.0f;
+            GoTo(in + Engine::Vector3(0, 0, -kStepOut), "stepping out of the premium zone");
+            return;
+        }
+        if (Flat(PlayerBehavior::Position(), in) >= 0.5f) unpaidFor_ = 0.0f;
+        GoTo(in, "taking the premium stage of " + UpgradeTypeName(premium->Upgrade()->UpgradeType()));
+        return;
+    }
     UpgradePurchaseZoneBehavior* cheapest = nullptr;
     for (UpgradePurchaseZoneBehavior* zone : world_.FindObjectsOfType<UpgradePurchaseZoneBehavior>()) {
         if (!zone->IsBuyingPointActivated() || zone->IsBought() || zone->AmountLeft() <= 0) continue;
@@ -256,7 +284,6 @@ void LevelPlayer::BuyIn(UpgradePurchaseZoneBehavior* zone, int money) {
         // A money can beside a zone: stand in it until its window opens.
         MoneyRVBehavior* can = MoneyRVBehavior::ActiveMoneyRVBehaviour();
         if (can && can->gameObject().activeInHierarchy() && !can->IsHiding() && !can->IsIssuance()) {
-            can_ = can;
             GoTo(can->transform().position(), "taking a money can");
             return;
         }

@@ -39,7 +39,8 @@ public:
     // Moves the player one frame of `dt` seconds; call before stepping the world.
     void Update(float dt);
 
-    int CansTaken() const { return cansTaken_; }
+    // Rewards taken in the reward window (money cans, and whatever else opened it).
+    int RewardsTaken() const { return rewardsTaken_; }
     int ButtonsPressed() const { return buttonsPressed_; }
     // What he is doing, for failure messages.
     const std::string& Goal() const { return goal_; }
@@ -78,8 +79,7 @@ private:
     int zoneLeft_ = 0;
     float unpaidFor_ = 0.0f;
     float steppedOutFor_ = -1.0f;  // seconds out of the zone, -1 while in or heading in
-    Engine::Handle<MoneyRVBehavior> can_;
-    int cansTaken_ = 0;
+    int rewardsTaken_ = 0;
     int buttonsPressed_ = 0;
 };
 

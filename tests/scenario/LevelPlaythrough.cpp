@@ -1,5 +1,7 @@
 #include "tests/scenario/LevelPlaythrough.h"
 
+#include "KelpPaths.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -12,6 +14,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
+#include "framework/audio/AudioController.h"
+#include "framework/audio/PrefsSettings.h"
+#include "framework/init/Initialiser.h"
 #include "integration/ads/AdsManager.h"
 #include "characters/player/PlayerBehavior.h"
 #include "framework/currencies/CurrenciesController.h"
@@ -29,6 +34,7 @@
 #include "port/upgrades/BaseUpgrade.h"
 #include "port/upgrades/UpgradesController.h"
 #include "progression/offers/MoneyRVBehavior.h"
+#include "progression/store/UIStore.h"
 #include "progression/tutorials/ITutorial.h"
 #include "progression/tutorials/TutorialController.h"
 #include "tests/scenario/LevelPlayer.h"
@@ -58,8 +64,12 @@ LevelPlaythrough::~LevelPlaythrough() = default;
 
 bool LevelPlaythrough::Start(std::string& error) {
     // What a new process starts without.
+    Initialiser::ResetStatics();
     AdsManager::Reset();
+    AudioController::ResetStatics();
+    PrefsSettings::ResetStatics();
     MoneyRVBehavior::Reset();
+    UIStore::Reset();
     std::ifstream in(FirstScene(), std::ios::binary);
     if (!in) {
         error = "cannot open " + FirstScene().string();

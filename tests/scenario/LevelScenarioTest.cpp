@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "KelpPaths.h"
 #include "apps/kelporia/GameModules.h"
 #include "characters/workers/WorkersManager.h"
 #include "engine/core/GameObject.h"
@@ -90,7 +91,7 @@ TEST_F(LevelScenarioTest, ANewPlayerHiresTheFirstCrewWithTheTutorCanAndItWorksAf
     }
     ASSERT_EQ(pier->WorkersUpgrade()->UpgradeLevel(), 1) << run.Describe() << Errors();
     EXPECT_TRUE(tutorWindow) << "the rest of the crew's price came from the tutor can's window";
-    EXPECT_GE(run.Player().CansTaken(), 1);
+    EXPECT_GE(run.Player().RewardsTaken(), 1);
     ITutorial* coincan = TutorialController::GetTutorial(TutorialID::Coincan);
     ASSERT_TRUE(coincan);
     EXPECT_TRUE(coincan->IsFinished());
@@ -122,8 +123,8 @@ TEST_F(LevelScenarioTest, AFreshGamePlaysLevel1ToItsLastPurchase) {
     std::string error;
     ASSERT_TRUE(run.Start(error)) << error;
     const bool done = run.Play(kLevelSeconds);
-    std::printf("[level] %s after %.1f minutes, %zu purchases, %d money cans, docks opened:", done ? "done" : "not done",
-                run.Minutes(), run.Purchases().size(), run.Player().CansTaken());
+    std::printf("[level] %s after %.1f minutes, %zu purchases, %d rewards, docks opened:", done ? "done" : "not done",
+                run.Minutes(), run.Purchases().size(), run.Player().RewardsTaken());
     for (int dock : run.DocksOpened()) std::printf(" %d", dock + 1);
     std::printf("\n");
     EXPECT_TRUE(done) << "left to do:\n" << run.Left() << run.Describe();
