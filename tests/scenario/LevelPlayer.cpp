@@ -244,7 +244,7 @@ void LevelPlayer::PlayEconomy() {
     const int money = CurrenciesController::Get(Currency::Type::Money);
     // A premium stage stands in its own zone: stop in it for its window.
     for (RewardedVideoPurchaseZoneBehaviour* premium : world_.FindObjectsOfType<RewardedVideoPurchaseZoneBehaviour>()) {
-        if (!premium->Upgrade() || !premium->IsShowing()) continue;
+        if (!takesPremium_ || !premium->Upgrade() || !premium->IsShowing()) continue;
         const Engine::Vector3 in = premium->transform().position();
         if (steppedOutFor_ >= 0.0f && steppedOutFor_ < kOutside) return;
         steppedOutFor_ = -1.0f;

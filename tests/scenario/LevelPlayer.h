@@ -36,6 +36,9 @@ public:
     LevelPlayer(const LevelPlayer&) = delete;
     LevelPlayer& operator=(const LevelPlayer&) = delete;
 
+    // Whether he stops in the zones of premium stages (the default) or leaves them for later.
+    void SetTakesPremiumStages(bool takes) { takesPremium_ = takes; }
+
     // Moves the player one frame of `dt` seconds; call before stepping the world.
     void Update(float dt);
 
@@ -80,6 +83,7 @@ private:
     float unpaidFor_ = 0.0f;
     float steppedOutFor_ = -1.0f;  // seconds out of the zone, -1 while in or heading in
     int rewardsTaken_ = 0;
+    bool takesPremium_ = true;
     int buttonsPressed_ = 0;
 };
 

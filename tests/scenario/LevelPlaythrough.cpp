@@ -130,9 +130,13 @@ void LevelPlaythrough::Step() {
 }
 
 bool LevelPlaythrough::Play(double maxSeconds) {
+    return PlayUntil([this] { return IsDone(); }, maxSeconds);
+}
+
+bool LevelPlaythrough::PlayUntil(const std::function<bool()>& reached, double maxSeconds) {
     const double end = Engine::Time::time() + maxSeconds;
-    while (!IsDone() && Engine::Time::time() < end) Step();
-    return IsDone();
+    while (!reached() && Engine::Time::time() < end) Step();
+    return reached();
 }
 
 bool LevelPlaythrough::IsDone() const { return Left().empty(); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ public:
     bool Start(std::string& error);
     // Plays until the level is done or `maxSeconds` of game time have passed; whether it is done.
     bool Play(double maxSeconds);
+    // Plays until `reached` holds or `maxSeconds` have passed; whether it holds.
+    bool PlayUntil(const std::function<bool()>& reached, double maxSeconds);
     // One frame: the player moves, the world steps, the watch looks.
     void Step();
 
@@ -54,6 +57,7 @@ public:
     const std::vector<int>& DocksOpened() const { return docksOpened_; }
     const PlayWatch& Watch() const { return *watch_; }
     const LevelPlayer& Player() const { return *player_; }
+    LevelPlayer& Player() { return *player_; }
     double Minutes() const;
 
     static std::filesystem::path FirstScene();

@@ -138,6 +138,25 @@ TEST_F(LevelScenarioTest, AFreshGamePlaysLevel1ToItsLastPurchase) {
     EXPECT_EQ(Errors(), "");
 }
 
+// The kept late-game save starts the level at its end: every dock open, every zone sold out, and
+// a few minutes later every crew of every dock at work and the food place's customers served.
+TEST_F(LevelScenarioTest, TheLateGameSaveStartsTheLevelAtItsEndWithEveryCrewAtWork) {
+    const std::filesystem::path save = std::filesystem::path(KELP_SOURCE_DIR) / "tests" / "fixtures" / "late-game";
+    ASSERT_TRUE(std::filesystem::exists(save / "save"));
+    UseSave(save);
+    LevelPlaythrough run(*world, kFrame);
+    std::string error;
+    ASSERT_TRUE(run.Start(error)) << error;
+    EXPECT_EQ(run.Left(), "") << "the save holds the level's end";
+    EXPECT_EQ(run.DocksOpened(), (std::vector<int>{0, 1, 2}));
+    run.PlayUntil([] { return false; }, 3 * 60);
+    for (WorkersManager* crew : world->FindObjectsOfType<WorkersManager>())
+        EXPECT_GE(Working(crew), 1) << crew->gameObject().name() << " of " << crew->transform().parent()->gameObject().name();
+    EXPECT_GT(run.Watch().ServedCustomers(), 0);
+    EXPECT_GT(run.Watch().MostCustomers(), 6) << "the market's and the food place's customers";
+    EXPECT_EQ(Errors(), "");
+}
+
 // The balancing simulator stands for the level's docks in their order: its pier n prices the crew
 // and the boat of the level's dock n, and it buys the piers in that order.
 TEST_F(LevelScenarioTest, TheBalancingSimulatorBuysTheLevelsDocksInTheirOrder) {

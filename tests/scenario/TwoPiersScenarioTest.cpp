@@ -26,6 +26,7 @@
 #include "port/level/PierBehavior.h"
 #include "port/piers/MarketPierBehavior.h"
 #include "port/upgrades/BaseUpgrade.h"
+#include "port/upgrades/PierWorkersUpdate.h"
 #include "port/upgrades/UpgradesController.h"
 #include "resources/items/ResourceBehavior.h"
 #include "resources/items/ResourceManager.h"
@@ -156,10 +157,10 @@ TEST_F(TwoPiersScenarioTest, AtItsLevelTheCuttingTableCutsTheDocksFishAndHiredTr
     }
     EXPECT_GT(cut, 0) << "the table cut nothing";
 
-    UpgradePurchaseZoneBehavior* traders = market->MarketWorkersUpgradePoint();
+    // Hired as their zone sells them once the level's progression comes to it.
+    PierWorkersUpdate* traders = market->MarketWorkersUpgrade();
     ASSERT_NE(traders, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return traders->IsBuyingPointActivated(); }, 10, kFrame));
-    traders->Spend(traders->AmountLeft());
+    traders->UpgradeStage();
     int stocked = 0, lastCans = cans->StorageCount();
     for (double t = 0; t < 300 && stocked == 0; t += kFrame) {
         Step(kFrame);
