@@ -31,6 +31,7 @@
 #include "progression/tutorials/TutorialController.h"
 #include "progression/ui/UIRewardWindow.h"
 #include "resources/zones/EntityStorageExtractorBehavior.h"
+#include "tests/scenario/LateGamePlay.h"
 #include "tests/scenario/LevelPlayer.h"
 #include "tests/scenario/LevelPlaythrough.h"
 #include "tests/scenario/PlayWatch.h"
@@ -40,8 +41,7 @@
 namespace Orvane::Kelporia::Testing {
 namespace {
 
-constexpr double kFrame = 0.1;                 // seconds: five physics steps a frame, none skipped
-constexpr double kLevelSeconds = 4 * 60 * 60;  // game time the whole level may take at most
+constexpr double kFrame = LateGamePlay::FRAME;  // seconds, as the whole level is played
 constexpr float kStuck = 180.0f;               // seconds without moving or changing that count as stuck
 constexpr int kInFlight = 10;                  // items out of their pools and in no storage, at most
 
@@ -117,19 +117,15 @@ TEST_F(LevelScenarioTest, ANewPlayerHiresTheFirstCrewWithTheTutorCanAndItWorksAf
 
 // The whole level from a fresh save: every zone of the level's progression bought to its last
 // stage and every dock's tutorial at its end, with nobody stuck, nothing leaking from its pools
-// and no error. The docks open in the order in which the balancing simulator buys them.
-TEST_F(LevelScenarioTest, AFreshGamePlaysLevel1ToItsLastPurchase) {
-    LevelPlaythrough run(*world, kFrame);
-    std::string error;
-    ASSERT_TRUE(run.Start(error)) << error;
-    const bool done = run.Play(kLevelSeconds);
-    std::printf("[level] %s after %.1f minutes, %zu purchases, %d rewards, docks opened:", done ? "done" : "not done",
-                run.Minutes(), run.Purchases().size(), run.Player().RewardsTaken());
-    for (int dock : run.DocksOpened()) std::printf(" %d", dock + 1);
-    std::printf("\n");
-    EXPECT_TRUE(done) << "left to do:\n" << run.Left() << run.Describe();
-    EXPECT_EQ(run.DocksOpened(), (std::vector<int>{0, 1, 2}));
-    const PlayWatch& watch = run.Watch();
+// and no error, the docks opening in their order. The late-game save is written the same way
+// (scripts/write-fixture late-game).
+using LateGameTest = LateGamePlay;
+
+TEST_F(LateGameTest, AFreshGamePlaysLevel1ToItsLastPurchase) {
+    PlayToTheLateGame();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(run->DocksOpened(), (std::vector<int>{0, 1, 2}));
+    const PlayWatch& watch = run->Watch();
     EXPECT_LT(watch.WorstCustomer(), kStuck) << watch.StuckCustomer();
     EXPECT_LT(watch.WorstWorker(), kStuck) << watch.StuckWorker();
     EXPECT_LE(watch.WorstUnstored(), kInFlight) << "items out of their pools but in no storage:" << watch.UnstoredSeries();
@@ -157,8 +153,9 @@ TEST_F(LevelScenarioTest, TheLateGameSaveStartsTheLevelAtItsEndWithEveryCrewAtWo
     EXPECT_EQ(Errors(), "");
 }
 
-// The balancing simulator stands for the level's docks in their order: its pier n prices the crew
-// and the boat of the level's dock n, and it buys the piers in that order.
+// The balancing simulator stands for the level's docks in the order the whole-level scenario opens
+// them: its pier n prices the crew and the boat of the level's dock n, and it buys the piers in
+// that order.
 TEST_F(LevelScenarioTest, TheBalancingSimulatorBuysTheLevelsDocksInTheirOrder) {
     ASSERT_TRUE(Load((std::filesystem::path(KELP_ASSETS_DIR) / "scenes" / "Balance.json").string()));
     auto* simulator = Find("Game Simulator")->GetComponent<GameSimulator>();

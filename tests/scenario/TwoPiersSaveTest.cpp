@@ -1,5 +1,5 @@
-// The save of Level_1 with its first two piers open and their crews hired, kept in the repository
-// (scripts/write-fixtures two-piers plays a fresh game to that point), starts the game there.
+// The save of Level_1 with its first two piers open and their crews hired: the game writes it
+// from a fresh start, and the copy kept in the repository starts the game there.
 #include <cmath>
 #include <filesystem>
 #include <vector>
@@ -14,21 +14,30 @@
 #include "engine/navigation/NavMeshSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "resources/zones/ResourcePileExtractorBehavior.h"
+#include "framework/save/SaveController.h"
 #include "port/level/PierBehavior.h"
 #include "port/piers/MarketPierBehavior.h"
 #include "port/ships/ShipBehavior.h"
 #include "port/upgrades/PierWorkersUpdate.h"
 #include "port/zones/UpgradePurchaseZoneBehavior.h"
 #include "progression/experience/ExperienceController.h"
-#include "tests/scenario/TwoPiersFixture.h"
+#include "tests/scenario/TwoPiersPlay.h"
 
 namespace Orvane::Kelporia::Testing {
 namespace {
 
-class TwoPiersSaveTest : public GameTest {
-protected:
-    bool ShipDocked(const PierBehavior* pier) const { return pier->Ship() && pier->Ship()->IsAvailable(); }
-};
+using TwoPiersSaveTest = TwoPiersPlay;
+
+// Played from a fresh start: the first dock's crew is hired, experience reaches the level that
+// opens the market pier, whose crew is hired in turn, and the game saves. The repository's save
+// is written the same way (scripts/write-fixture two-piers).
+TEST_F(TwoPiersSaveTest, AFreshGameOpensTheMarketPierAtItsLevelAndSavesBothPiersWithTheirCrews) {
+    PlayAFreshGameToTwoPiers();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(SaveController::ForceSave());
+    ASSERT_TRUE(std::filesystem::exists(temp.path() / "save"));
+    EXPECT_EQ(Errors(), "");
+}
 
 // The repository's save: both piers open with their ships in, each crew at work, the market's
 // raw-fish stall standing and the third pier still closed.
