@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/animation/SimpleAnimation.h"
 #include "fishing/FishingController.h"
 #include "fishing/FishingCustomerBehavior.h"
 #include "fishing/FishingRodPlaceBehavior.h"
@@ -47,6 +48,9 @@ TEST_F(FishingTutorialGameTest, TheTutorialRunsOnceFromTheUnlockToThePickedMoney
     EXPECT_EQ(fishing->FishingRodPlace()->RodVisuals()->name(), "FishingRodVisuals_2(Clone)");
     EXPECT_TRUE(fishing->RequestSpawner().IsActive());
     EXPECT_TRUE(fishing->SpecialRequestOffer().IsActive());
+    FishingCustomerBehavior* customer = fishing->FishingCustomer();
+    EXPECT_FALSE(customer->moneyCaseAnimation->gameObject().activeInHierarchy()) << "no request yet: no money case";
+    EXPECT_EQ(customer->Basket().StorageTransform()->localScale().x, 0.0f) << "no request yet: no basket";
     StepSeconds(3, kFrame);
     EXPECT_TRUE(TutorialEvents().empty()) << "no step is reported again";
     EXPECT_EQ(Errors(), "");
