@@ -48,7 +48,6 @@ TEST_F(FishingTutorialGameTest, TheTutorialRunsOnceFromTheUnlockToThePickedMoney
     EXPECT_EQ(fishing->FishingRodPlace()->RodVisuals()->name(), "FishingRodVisuals_2(Clone)");
     EXPECT_TRUE(fishing->RequestSpawner().IsActive());
     EXPECT_TRUE(fishing->SpecialRequestOffer().IsActive());
-    FishingCustomerBehavior* customer = fishing->FishingCustomer();
     EXPECT_FALSE(customer->moneyCaseAnimation->gameObject().activeInHierarchy()) << "no request yet: no money case";
     EXPECT_EQ(customer->Basket().StorageTransform()->localScale().x, 0.0f) << "no request yet: no basket";
     StepSeconds(3, kFrame);
