@@ -22,6 +22,8 @@
 #include "port/tutorials/PierTutorialBase.h"
 #include "port/zones/UpgradePurchaseZoneBehavior.h"
 #include "progression/camera/TutorialCamera.h"
+#include "progression/experience/ExperienceUIController.h"
+#include "progression/ui/UIGame.h"
 #include "progression/offers/MoneyRVBehavior.h"
 #include "progression/offers/PremiumUpgradeWindow.h"
 #include "progression/offers/RewardedVideoPurchaseZoneBehaviour.h"
@@ -124,6 +126,16 @@ void LevelPlayer::Think() {
 }
 
 bool LevelPlayer::AnswerWindows() {
+    // The level-up panel holds purchases until its reward is claimed.
+    if (const UIGame* page = UIGame::Instance()) {
+        const ExperienceUIController* bar = page->GetExperienceUIController();
+        if (bar && bar->newLevelPanel && bar->newLevelPanel->activeInHierarchy()) {
+            hasTarget_ = false;
+            goal_ = "level-up panel";
+            if (Usable(bar->claimCloseButton.get())) Press(*bar->claimCloseButton);
+            return true;
+        }
+    }
     if (auto* window = UIController::GetPage<ShipUpgradeUI>(); window && window->IsPageDisplayed()) {
         hasTarget_ = false;
         goal_ = "ship-part window";
