@@ -231,9 +231,16 @@ TEST_F(FishingModeGameTest, HooksRunOutOnWrongFishAndTheExtraHooksOfferOpensTheR
     EXPECT_EQ(page->hooksPanel->hooksAmountText->text(), "2");
     EXPECT_FALSE(window->IsPageDisplayed());
     ASSERT_TRUE(StepUntil([&] { return FishingController::FishingFloat()->IsActive(); }, 5, kFrame)) << "the rod casts again";
+    // Unless the first hooks met an asked-for fish, a granted one goes for one, so that the
+    // refusal has a catch to pay for.
     for (int tries = 0; fishing->HooksAmount() > 0 && tries < 10; ++tries) {
         ASSERT_TRUE(StepUntil([&] { return FishingController::FishingFloat()->IsActive(); }, 5, kFrame));
-        HookSparingTheLast();
+        int left = 0;
+        for (const auto& entry : fishing->RequirementsLeft()) left += entry.second;
+        if (fishing->CaughtFishes().empty() && left > 1)
+            FishFor([&](const FishBehavior& f) { return Requested(f); }, 30);
+        else
+            HookSparingTheLast();
     }
     ASSERT_EQ(fishing->HooksAmount(), 0);
     ASSERT_TRUE(StepUntil([&] { return window->IsPageDisplayed(); }, 5, kFrame)) << Errors();
