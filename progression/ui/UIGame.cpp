@@ -19,6 +19,7 @@
 #include "integration/console/VantorConsoleController.h"
 #include "port/level/LevelController.h"
 #include "progression/experience/ExperienceUIController.h"
+#include "progression/ui/FlyingTextBehavior.h"
 #include "progression/ui/UIRewardWindow.h"
 #include "resources/money/MoneyBehavior.h"
 #include "resources/money/MoneyUIManager.h"
@@ -32,6 +33,7 @@ constexpr float kFishingShrinkTime = 0.2f;
 constexpr float kFishingPulseTime = 1.0f;
 constexpr float kFishingPulseScale = 0.8f;
 constexpr const char* kFlyingTextPool = "Flying Text";
+constexpr float kGainCollectTime = 1.0f;  // seconds without a new gain before the text flies
 
 void Kill(std::shared_ptr<::Orvane::TweenCase>& tween) {
     if (tween) tween->Kill();
@@ -159,6 +161,45 @@ void UIGame::Update() {
         seagullLastActivationTime = now + SEAGULL_COOLDOWN_TIME;
         LaunchSeagull();
     }
+    if (FlyingTextBehavior* text = flyingText.get(); text && now - text->LastUpdateTime() > kGainCollectTime)
+        FlyGainText();
+}
+
+// ---- gain text ----
+
+void UIGame::AddCurrency(int amount) {
+    if (FlyingTextBehavior* text = flyingText.get()) {
+        text->UpdateText(text->Amount() + amount);
+        return;
+    }
+    Engine::RectTransform* parent = flyingTextParent.get();
+    Engine::GameObject* object = flyingTextPool && parent ? flyingTextPool->GetPooledObject(true) : nullptr;
+    FlyingTextBehavior* text = object ? object->GetComponent<FlyingTextBehavior>() : nullptr;
+    if (!text) {
+        // The gain is not lost with its text.
+        if (object) object->SetActive(false);
+        Engine::Debug::LogError("[UI Game]: The pool \"Flying Text\" gives no gain text; the gain is paid at once");
+        CurrenciesController::Add(Currency::Type::Money, amount, true);
+        return;
+    }
+    const Engine::Vector2 size = parent->rect().size();
+    const Currency* money = CurrenciesController::GetCurrency(Currency::Type::Money);
+    text->Init(parent, money ? money->Icon() : nullptr,
+               flyingTextPosition + Engine::Vector2(size.x * 0.5f, -size.y * 0.5f));
+    text->UpdateText(amount);
+    flyingText = text;
+}
+
+void UIGame::FlyGainText() {
+    FlyingTextBehavior* text = flyingText.get();
+    flyingText.reset();
+    if (!text) return;
+    Engine::Handle<FlyingTextBehavior> handle(text);
+    const int amount = text->Amount();
+    text->Fly(AnchoredOf(flyingTarget), [handle, amount] {
+        if (FlyingTextBehavior* t = handle.get()) t->gameObject().SetActive(false);
+        CurrenciesController::Add(Currency::Type::Money, amount, true);
+    });
 }
 
 ExperienceUIController* UIGame::GetExperienceUIController() const {

@@ -20,6 +20,7 @@
 namespace Orvane::Kelporia {
 
 class ExperienceUIController;
+class FlyingTextBehavior;
 
 // The in-game interface: the page shown whenever no window is open. The top panel (money and
 // the experience bar), the store, upgrades, map and settings buttons, the drop button that
@@ -72,6 +73,12 @@ public:
 
     void HideTopPanel();
     void ShowTopPanel();
+
+    // A gain shown as "+N" over the page: gains within a second of each other add up in one
+    // text, which then flies into the money counter and pays its sum there.
+    void AddCurrency(int amount);
+    // The text now collecting gains, or null.
+    FlyingTextBehavior* FlyingText() const { return flyingText.get(); }
 
     void ShowFishingButton();
     void HideFishingButton();
@@ -135,7 +142,10 @@ private:
     static inline Engine::Handle<UIGame> instance;
     static inline Engine::Handle<Engine::Image> fadeImageStatic;
 
+    void FlyGainText();
+
     std::shared_ptr<::Orvane::Pool> flyingTextPool;
+    Engine::Handle<FlyingTextBehavior> flyingText;
     std::shared_ptr<::Orvane::TweenCase> topPanelFadeCase;
     std::shared_ptr<::Orvane::TweenCase> seagullMovementTweenCase;
     std::shared_ptr<::Orvane::TweenCase> fishingScaleTween;

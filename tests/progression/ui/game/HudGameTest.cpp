@@ -11,6 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/currencies/CurrenciesController.h"
 #include "framework/input/FloatingJoystick.h"
 #include "framework/ui/UIController.h"
 #include "port/level/LevelController.h"
@@ -25,6 +27,7 @@
 #include "progression/map/UIMap.h"
 #include "progression/offers/UIUpgradesWindow.h"
 #include "progression/store/UIStore.h"
+#include "progression/ui/FlyingTextBehavior.h"
 #include "progression/ui/UIGame.h"
 #include "resources/carried/SimpleEntityStorageBehavior.h"
 #include "resources/items/ResourceManager.h"
@@ -148,6 +151,42 @@ TEST_F(HudGameTest, TheDropButtonShowsWhileCarryingAndEmptiesTheHands) {
     StepFrames(10, kDt);
     EXPECT_EQ(carried->Count(), 0);
     EXPECT_FALSE(drop.activeInHierarchy());
+}
+
+// Gains close together add up in one "+N" over the page, which flies into the money counter a
+// second after the last of them and pays the sum there, once; a later gain starts a new text.
+TEST_F(HudGameTest, GainsAddUpInOneTextThatFliesIntoTheCounterAndPays) {
+    UseFixtureSave("two-piers");
+    StartGame();
+    UIGame& game = Game();
+    const int before = CurrenciesController::Get(Currency::Type::Money);
+    game.AddCurrency(120);
+    StepFrames(20, kDt);
+    game.AddCurrency(30);
+    FlyingTextBehavior* text = game.FlyingText();
+    ASSERT_TRUE(text) << Errors();
+    Engine::Text* label = text->text.get();
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text(), "+150");
+    EXPECT_TRUE(text->gameObject().activeInHierarchy());
+    EXPECT_EQ(&text->transform().parent()->gameObject(), Child(game.gameObject(), "Flying Texts"))
+        << "the text lives on the page";
+    EXPECT_EQ(CurrenciesController::Get(Currency::Type::Money), before) << "nothing is paid while it collects";
+
+    StepSeconds(0.9);
+    EXPECT_EQ(game.FlyingText(), text) << "still collecting within a second of the last gain";
+    StepSeconds(0.3);
+    EXPECT_FALSE(game.FlyingText()) << "a second without gains sends it off";
+    game.AddCurrency(7);  // a new gain while the first text flies
+    FlyingTextBehavior* second = game.FlyingText();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, text);
+    StepSeconds(0.8);
+    EXPECT_EQ(CurrenciesController::Get(Currency::Type::Money), before + 150);
+    EXPECT_FALSE(text->gameObject().activeSelf()) << "back in its pool";
+    StepSeconds(2.5);
+    EXPECT_EQ(CurrenciesController::Get(Currency::Type::Money), before + 157);
+    EXPECT_EQ(Errors(), "");
 }
 
 // A new player meets no store, upgrades or map button until the first ship part is installed;
