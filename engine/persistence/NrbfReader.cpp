@@ -39,9 +39,11 @@ void NrbfReader::Reset(std::span<const std::uint8_t> bytes) {
     byId_.clear();
     denseIds_.clear();
     pool_.clear();
+    items_.clear();
+    scratch_.clear();
+    strings_.clear();
     libraries_.clear();
     metas_.clear();
-    metaById_.clear();
     arrayItems_ = 0;
 }
 
@@ -134,6 +136,8 @@ std::shared_ptr<NrbfObject> NrbfReader::Read(std::span<const std::uint8_t> bytes
     byId_.clear();
     denseIds_.clear();
     pool_.clear();
+    items_.clear();
+    strings_.clear();
     return result;
 }
 
@@ -160,10 +164,15 @@ bool NrbfReader::AddId(std::int32_t id, std::size_t index) {
     return true;
 }
 
-std::span<NrbfValue> NrbfReader::Values(Node& node) {
-    if (node.kind == Node::Kind::Object || node.kind == Node::Kind::List)
-        return std::span<NrbfValue>(pool_.data() + node.first, node.count);
-    return node.items;
+std::span<NrbfValue> NrbfReader::Values(const Node& node) {
+    switch (node.kind) {
+        case Node::Kind::Object:
+        case Node::Kind::List: return std::span<NrbfValue>(pool_.data() + node.first, node.count);
+        case Node::Kind::RefArray:
+        case Node::Kind::PrimitiveArray: return std::span<NrbfValue>(items_.data() + node.first, node.count);
+        case Node::Kind::String: break;
+    }
+    return {};
 }
 
 void NrbfReader::ReadLibrary() {
@@ -249,9 +258,14 @@ const NrbfReader::ClassMeta& NrbfReader::ReadClassMeta(bool system) {
             if (j < 0) Fail(fmt::format("class \"{}\" has no member \"{}\"", name, names[i]));
             if (seen[static_cast<std::size_t>(j)]) Fail(fmt::format("member \"{}\" of \"{}\" appears twice", names[i], name));
             seen[static_cast<std::size_t>(j)] = true;
-            if (!(meta.types[i] == members[static_cast<std::size_t>(j)]->Type()))
-                Fail(fmt::format("member \"{}\" of \"{}\" is a {}, expected a {}", names[i], name, meta.types[i].Describe(),
-                                 members[static_cast<std::size_t>(j)]->Type().Describe()));
+            const NrbfMember& member = *members[static_cast<std::size_t>(j)];
+            if (!member.Accepts(meta.types[i], registry_)) {
+                const NrbfMemberType declared = member.Type();
+                const bool objects = declared.binary == NrbfBinaryType::Class && declared.gameLibrary;
+                Fail(fmt::format("member \"{}\" of \"{}\" is a {}{}, expected a {}{}", names[i], name, meta.types[i].Describe(),
+                                 meta.types[i].binary == NrbfBinaryType::Class && !meta.types[i].gameLibrary ? " of another library" : "",
+                                 declared.Describe(), objects ? " or a class assignable to it" : ""));
+            }
             meta.slot[i] = j;
         }
     } else {
@@ -303,26 +317,29 @@ std::int32_t NrbfReader::ReadObject(NrbfRecord record, int depth) {
             const ClassMeta& meta = ReadClassMeta(record == NrbfRecord::SystemClassWithMembersAndTypes);
             Node& node = NewNode(meta.cls ? Node::Kind::Object : Node::Kind::List, id);
             node.meta = &meta;
+            node.classRecord = true;
             if (meta.cls) node.object = meta.cls->Create();
-            metaById_.emplace(id, &meta);
             ReadMembers(node, depth);
             return id;
         }
         case NrbfRecord::ClassWithId: {
             const std::int32_t id = I32("a class record");
             const std::int32_t metaId = I32("a class record");
-            auto it = metaById_.find(metaId);
-            if (it == metaById_.end()) Fail(fmt::format("object {} refers to undefined class metadata {}", id, metaId));
-            Node& node = NewNode(it->second->cls ? Node::Kind::Object : Node::Kind::List, id);
-            node.meta = it->second;
-            if (node.meta->cls) node.object = node.meta->cls->Create();
+            const std::size_t owner = FindId(metaId);
+            if (owner == SIZE_MAX || !nodes_[owner].classRecord)
+                Fail(fmt::format("object {} refers to undefined class metadata {}", id, metaId));
+            const ClassMeta* meta = nodes_[owner].meta;
+            Node& node = NewNode(meta->cls ? Node::Kind::Object : Node::Kind::List, id);
+            node.meta = meta;
+            if (meta->cls) node.object = meta->cls->Create();
             ReadMembers(node, depth);
             return id;
         }
         case NrbfRecord::BinaryObjectString: {
             const std::int32_t id = I32("a string record");
             std::string text = Text("a string record");
-            NewNode(Node::Kind::String, id).text = std::move(text);
+            NewNode(Node::Kind::String, id).first = static_cast<std::uint32_t>(strings_.size());
+            strings_.push_back(std::move(text));
             return id;
         }
         case NrbfRecord::BinaryArray: {
@@ -336,9 +353,8 @@ std::int32_t NrbfReader::ReadObject(NrbfRecord record, int depth) {
             if (type == static_cast<std::uint8_t>(NrbfBinaryType::Class)) {
                 std::string element = Text("an array element type");
                 const NrbfClass* cls = DeclaredClass(element, I32("an array element library"));
-                Node& node = NewNode(Node::Kind::RefArray, id);
-                node.element = cls;
-                ReadRefArray(node, length, depth);
+                NewNode(Node::Kind::RefArray, id).element = cls;
+                ReadRefArray(nodes_.size() - 1, length, depth);
             } else if (type == static_cast<std::uint8_t>(NrbfBinaryType::Primitive)) {
                 const std::uint8_t p = U8("an array element type");
                 if (!ValidPrimitive(p)) Fail(fmt::format("unknown primitive type {}", p));
@@ -428,25 +444,28 @@ NrbfValue NrbfReader::ReadValue(int depth, bool inArray, std::int64_t* nullRun) 
     }
 }
 
-void NrbfReader::ReadRefArray(Node& node, std::int32_t length, int depth) {
+void NrbfReader::ReadRefArray(std::size_t node, std::int32_t length, int depth) {
     if (length < 0 || length > limits_.maxArrayLength) Fail(fmt::format("an array of {} items", length));
     arrayItems_ += length;
     if (arrayItems_ > limits_.maxArrayItemsTotal) Fail("too many array items in the stream");
-    // Every item takes at least one byte, except runs of nulls: reserve no more than is there.
-    std::vector<NrbfValue> items;  // `node` may move while nested objects are read
-    items.reserve(std::min<std::size_t>(static_cast<std::size_t>(length), Left()));
-    while (items.size() < static_cast<std::size_t>(length)) {
+    // Nested objects may be read in between, arrays among them: the items gather on a stack
+    // and move to the array pool once the array is complete.
+    const std::size_t base = scratch_.size();
+    const auto want = static_cast<std::size_t>(length);
+    while (scratch_.size() - base < want) {
         std::int64_t run = 0;
         NrbfValue v = ReadValue(depth, true, &run);
         if (v.kind == NrbfValue::Kind::Null) {
-            if (run > static_cast<std::int64_t>(length) - static_cast<std::int64_t>(items.size()))
-                Fail("a run of nulls past the end of its array");
-            items.resize(items.size() + static_cast<std::size_t>(run));
+            if (run > static_cast<std::int64_t>(want - (scratch_.size() - base))) Fail("a run of nulls past the end of its array");
+            scratch_.resize(scratch_.size() + static_cast<std::size_t>(run));
         } else {
-            items.push_back(v);
+            scratch_.push_back(v);
         }
     }
-    node.items = std::move(items);
+    nodes_[node].first = static_cast<std::uint32_t>(items_.size());
+    nodes_[node].count = static_cast<std::uint32_t>(want);
+    items_.insert(items_.end(), scratch_.begin() + static_cast<std::ptrdiff_t>(base), scratch_.end());
+    scratch_.resize(base);
 }
 
 void NrbfReader::ReadPrimitiveItems(Node& node, std::int32_t length) {
@@ -456,8 +475,10 @@ void NrbfReader::ReadPrimitiveItems(Node& node, std::int32_t length) {
     Need(static_cast<std::size_t>(length) * static_cast<std::size_t>(size), "an array");
     arrayItems_ += length;
     if (arrayItems_ > limits_.maxArrayItemsTotal) Fail("too many array items in the stream");
-    node.items.resize(static_cast<std::size_t>(length));
-    for (auto& v : node.items) {
+    node.first = static_cast<std::uint32_t>(items_.size());
+    node.count = static_cast<std::uint32_t>(length);
+    items_.resize(items_.size() + static_cast<std::size_t>(length));
+    for (auto& v : Values(node)) {
         v.kind = NrbfValue::Kind::Primitive;
         v.primitive = node.primitive;
         v.bits = RawValue(node.primitive, "an array");
@@ -509,12 +530,21 @@ void NrbfReader::CheckGraph() {
     }
 }
 
-std::shared_ptr<NrbfObject> NrbfReader::ResolveObject(const NrbfValue& value, const NrbfMember& member) {
+std::shared_ptr<NrbfObject> NrbfReader::ResolveObject(const NrbfValue& value, const NrbfMember& member, const NrbfClass** cls) {
     if (value.kind == NrbfValue::Kind::Null) return nullptr;
     if (value.kind != NrbfValue::Kind::Ref) Fail(fmt::format("member \"{}\" holds a primitive", member.name()));
     Node& node = Target(value);
     if (node.kind != Node::Kind::Object) Fail(fmt::format("member \"{}\" refers to something other than an object", member.name()));
+    if (cls) *cls = node.meta->cls;
     return node.object;
+}
+
+bool NrbfReader::ClassIsA(const NrbfClass& cls, const NrbfClass& target, bool (*isA)(const NrbfClass&)) {
+    for (const ClassPair& p : isA_)
+        if (p.cls == &cls && p.target == &target) return p.isA;
+    const bool answer = isA(cls);
+    isA_.push_back({&cls, &target, answer});
+    return answer;
 }
 
 const std::string* NrbfReader::ResolveString(const NrbfValue& value, const NrbfMember& member) {
@@ -522,11 +552,12 @@ const std::string* NrbfReader::ResolveString(const NrbfValue& value, const NrbfM
     if (value.kind != NrbfValue::Kind::Ref) Fail(fmt::format("member \"{}\" holds a primitive", member.name()));
     Node& node = Target(value);
     if (node.kind != Node::Kind::String) Fail(fmt::format("member \"{}\" refers to something other than a string", member.name()));
-    return &node.text;
+    return &strings_[node.first];
 }
 
 std::span<const NrbfValue> NrbfReader::ResolveRefItems(const NrbfValue& value, const NrbfMember& member,
-                                                       const NrbfClass& element, bool list) {
+                                                       const NrbfClass& element, bool list,
+                                                       bool (*elementAccepted)(const NrbfClass&)) {
     if (value.kind == NrbfValue::Kind::Null) return {};
     Node* node = &Target(value);
     std::size_t size = 0;
@@ -539,15 +570,16 @@ std::span<const NrbfValue> NrbfReader::ResolveRefItems(const NrbfValue& value, c
         size = static_cast<std::uint32_t>(sizeValue.bits);
         if (node->kind != Node::Kind::RefArray || node->element != &element)
             Fail(fmt::format("the items of \"{}\" are not an array of {}", member.name(), element.name()));
-        if (static_cast<std::int32_t>(sizeValue.bits) < 0 || size > node->items.size())
+        if (static_cast<std::int32_t>(sizeValue.bits) < 0 || size > node->count)
             Fail(fmt::format("the list in \"{}\" has size {} but {} items", member.name(),
-                             static_cast<std::int32_t>(sizeValue.bits), node->items.size()));
+                             static_cast<std::int32_t>(sizeValue.bits), node->count));
     } else {
-        if (node->kind != Node::Kind::RefArray || node->element != &element)
+        if (node->kind != Node::Kind::RefArray ||
+            (node->element != &element && !(elementAccepted && elementAccepted(*node->element))))
             Fail(fmt::format("member \"{}\" refers to something other than an array of {}", member.name(), element.name()));
-        size = node->items.size();
+        size = node->count;
     }
-    return std::span<const NrbfValue>(node->items.data(), size);
+    return Values(*node).first(size);
 }
 
 std::span<const NrbfValue> NrbfReader::ResolvePrimitiveItems(const NrbfValue& value, const NrbfMember& member,
@@ -564,15 +596,15 @@ std::span<const NrbfValue> NrbfReader::ResolvePrimitiveItems(const NrbfValue& va
         if (node->kind != Node::Kind::PrimitiveArray || node->primitive != primitive)
             Fail(fmt::format("the items of \"{}\" are of another type", member.name()));
         size = static_cast<std::uint32_t>(sizeValue.bits);
-        if (static_cast<std::int32_t>(sizeValue.bits) < 0 || size > node->items.size())
+        if (static_cast<std::int32_t>(sizeValue.bits) < 0 || size > node->count)
             Fail(fmt::format("the list in \"{}\" has size {} but {} items", member.name(),
-                             static_cast<std::int32_t>(sizeValue.bits), node->items.size()));
+                             static_cast<std::int32_t>(sizeValue.bits), node->count));
     } else {
         if (node->kind != Node::Kind::PrimitiveArray || node->primitive != primitive)
             Fail(fmt::format("member \"{}\" refers to something other than its array", member.name()));
-        size = node->items.size();
+        size = node->count;
     }
-    return std::span<const NrbfValue>(node->items.data(), size);
+    return Values(*node).first(size);
 }
 
 }  // namespace Engine

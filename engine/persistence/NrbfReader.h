@@ -31,11 +31,15 @@ public:
     }
 
     // Called by members while values are stored, after the whole stream has been read.
-    std::shared_ptr<NrbfObject> ResolveObject(const NrbfValue& value, const NrbfMember& member);
+    // The object a value refers to (null for null), and its class.
+    std::shared_ptr<NrbfObject> ResolveObject(const NrbfValue& value, const NrbfMember& member, const NrbfClass** cls = nullptr);
+    // Whether objects of `cls` are also of `target`'s type (`isA` answers that), asked once per pair.
+    bool ClassIsA(const NrbfClass& cls, const NrbfClass& target, bool (*isA)(const NrbfClass&));
     const std::string* ResolveString(const NrbfValue& value, const NrbfMember& member);
-    // The items of an array, or the first `_size` items of a list; empty for null.
-    std::span<const NrbfValue> ResolveRefItems(const NrbfValue& value, const NrbfMember& member,
-                                               const NrbfClass& element, bool list);
+    // The items of an array, or the first `_size` items of a list; empty for null. A list must
+    // be of `element`; an array may also be of a class that `elementAccepted` takes.
+    std::span<const NrbfValue> ResolveRefItems(const NrbfValue& value, const NrbfMember& member, const NrbfClass& element,
+                                               bool list, bool (*elementAccepted)(const NrbfClass&) = nullptr);
     std::span<const NrbfValue> ResolvePrimitiveItems(const NrbfValue& value, const NrbfMember& member,
                                                      NrbfPrimitive primitive, bool list);
     [[noreturn]] void Fail(const std::string& message) const;
@@ -50,18 +54,20 @@ private:
         std::vector<NrbfMemberType> types;   // stream order
         std::vector<int> slot;               // stream member -> registered member (list: items, size, version)
     };
+    // One object, string, array or list of the stream; small, as a stream holds thousands.
     struct Node {
         enum class Kind : std::uint8_t { Object, String, RefArray, PrimitiveArray, List };
-        Kind kind = Kind::Object;
-        std::int32_t id = 0;
-        const ClassMeta* meta = nullptr;
-        std::shared_ptr<NrbfObject> object;
-        const NrbfClass* element = nullptr;
-        NrbfPrimitive primitive = NrbfPrimitive::None;
-        std::uint32_t first = 0;        // objects and lists: members (registered order) in the value pool
+        std::shared_ptr<NrbfObject> object;  // objects
+        const ClassMeta* meta = nullptr;     // objects and lists
+        const NrbfClass* element = nullptr;  // arrays and lists of objects
+        // Objects and lists: their members (registered order) in pool_; arrays: their items in
+        // items_; strings: first is the index in strings_.
+        std::uint32_t first = 0;
         std::uint32_t count = 0;
-        std::vector<NrbfValue> items;   // arrays
-        std::string text;
+        std::int32_t id = 0;
+        Kind kind = Kind::Object;
+        NrbfPrimitive primitive = NrbfPrimitive::None;
+        bool classRecord = false;  // its record holds the class metadata that later objects name
     };
 
     void Reset(std::span<const std::uint8_t> bytes);
@@ -79,12 +85,12 @@ private:
     const ClassMeta& ReadClassMeta(bool system);
     void ReadMemberTypes(std::int32_t count, std::vector<NrbfMemberType>& types);
     void ReadMembers(Node& node, int depth);
-    void ReadRefArray(Node& node, std::int32_t length, int depth);
+    void ReadRefArray(std::size_t node, std::int32_t length, int depth);  // by index: nested reads move the nodes
     void ReadPrimitiveItems(Node& node, std::int32_t length);
     bool IsGameLibrary(std::int32_t libraryId);
     const NrbfClass* DeclaredClass(const std::string& name, std::int32_t libraryId);
     void CheckGraph();
-    std::span<NrbfValue> Values(Node& node);
+    std::span<NrbfValue> Values(const Node& node);
     std::size_t FindId(std::int32_t id) const;
     bool AddId(std::int32_t id, std::size_t index);
     Node& Target(const NrbfValue& value);
@@ -97,12 +103,20 @@ private:
     const std::uint8_t* end_ = nullptr;
     std::deque<Node> nodes_;
     std::vector<NrbfValue> pool_;                           // member values of every object
+    std::vector<NrbfValue> items_;                          // items of every array
+    std::vector<NrbfValue> scratch_;                        // items of the arrays being read, innermost last
+    std::vector<std::string> strings_;
     std::vector<std::uint32_t> denseIds_;                   // small positive ids: index + 1, 0 for none
     std::unordered_map<std::int32_t, std::size_t> byId_;    // any other id
     std::unordered_map<std::int32_t, std::string> libraries_;
     std::deque<ClassMeta> metas_;
-    std::unordered_map<std::int32_t, const ClassMeta*> metaById_;
     std::int64_t arrayItems_ = 0;
+    struct ClassPair {
+        const NrbfClass* cls;
+        const NrbfClass* target;
+        bool isA;
+    };
+    std::vector<ClassPair> isA_;  // answers of ClassIsA, kept from read to read
 };
 
 }  // namespace Engine
