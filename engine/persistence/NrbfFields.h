@@ -113,8 +113,8 @@ public:
     void Write(NrbfWriter& w, const NrbfObject& o) const override { w.WriteString(&(static_cast<const C&>(o).*field_)); }
     // A null string reads as empty.
     void Assign(NrbfReader& r, NrbfObject& o, const NrbfValue& v) const override {
-        const std::string* s = r.ResolveString(v, *this);
-        static_cast<C&>(o).*field_ = s ? *s : std::string();
+        std::string& field = static_cast<C&>(o).*field_;
+        if (!r.TakeString(v, *this, field)) field.clear();
     }
 
 private:
@@ -131,8 +131,12 @@ public:
         w.WriteString(s ? &*s : nullptr);
     }
     void Assign(NrbfReader& r, NrbfObject& o, const NrbfValue& v) const override {
-        const std::string* s = r.ResolveString(v, *this);
-        static_cast<C&>(o).*field_ = s ? std::optional<std::string>(*s) : std::nullopt;
+        std::string text;
+        auto& field = static_cast<C&>(o).*field_;
+        if (r.TakeString(v, *this, text))
+            field = std::move(text);
+        else
+            field = std::nullopt;
     }
 
 private:

@@ -14,6 +14,8 @@ namespace {
 constexpr std::string_view kListPrefix = "System.Collections.Generic.List`1[[";
 constexpr std::string_view kListSuffix = "]]";
 
+constexpr std::uint32_t kShared = ~std::uint32_t{0};  // Node::uses of a target that is never taken
+
 bool ValidBinaryType(std::uint8_t b) { return b <= static_cast<std::uint8_t>(NrbfBinaryType::PrimitiveArray); }
 
 bool ValidPrimitive(std::uint8_t p) {
@@ -22,7 +24,47 @@ bool ValidPrimitive(std::uint8_t p) {
 
 }  // namespace
 
-NrbfReader::NrbfReader(const NrbfRegistry& registry, NrbfLimits limits) : registry_(registry), limits_(limits) {}
+thread_local NrbfReader::Tables NrbfReader::spare_;
+
+NrbfReader::NrbfReader(const NrbfRegistry& registry, NrbfLimits limits) : registry_(registry), limits_(limits) {
+    nodes_.swap(spare_.nodes);
+    pool_.swap(spare_.pool);
+    items_.swap(spare_.items);
+    scratch_.swap(spare_.scratch);
+    strings_.swap(spare_.strings);
+    denseIds_.swap(spare_.denseIds);
+    state_.swap(spare_.state);
+    height_.swap(spare_.height);
+    stack_.swap(spare_.stack);
+}
+
+NrbfReader::~NrbfReader() {
+    ClearTables();
+    // Tables grown by an unusually large stream are let go.
+    constexpr std::size_t kKeep = 1 << 16;
+    auto keep = [&](auto& mine, auto& spare) {
+        if (mine.capacity() <= kKeep && mine.capacity() > spare.capacity()) mine.swap(spare);
+    };
+    keep(nodes_, spare_.nodes);
+    keep(pool_, spare_.pool);
+    keep(items_, spare_.items);
+    keep(scratch_, spare_.scratch);
+    keep(strings_, spare_.strings);
+    keep(denseIds_, spare_.denseIds);
+    keep(state_, spare_.state);
+    keep(height_, spare_.height);
+    keep(stack_, spare_.stack);
+}
+
+void NrbfReader::ClearTables() {
+    nodes_.clear();
+    byId_.clear();
+    denseIds_.clear();
+    pool_.clear();
+    items_.clear();
+    scratch_.clear();
+    strings_.clear();
+}
 
 void NrbfReader::Fail(const std::string& message) const {
     throw NrbfError(fmt::format("{} (at byte {})", message, pos_ - begin_));
@@ -35,21 +77,13 @@ void NrbfReader::ThrowUnregisteredRoot(const char* type) const {
 void NrbfReader::Reset(std::span<const std::uint8_t> bytes) {
     begin_ = pos_ = bytes.data();
     end_ = bytes.data() + bytes.size();
-    nodes_.clear();
-    byId_.clear();
-    denseIds_.clear();
-    pool_.clear();
-    items_.clear();
-    scratch_.clear();
-    strings_.clear();
+    ClearTables();
     libraries_.clear();
     metas_.clear();
     arrayItems_ = 0;
 }
 
-void NrbfReader::Need(std::size_t n, const char* what) {
-    if (Left() < n) Fail(fmt::format("the stream ends inside {}", what));
-}
+void NrbfReader::FailEnd(const char* what) const { Fail(fmt::format("the stream ends inside {}", what)); }
 
 std::uint8_t NrbfReader::U8(const char* what) {
     Need(1, what);
@@ -126,18 +160,13 @@ std::shared_ptr<NrbfObject> NrbfReader::Read(std::span<const std::uint8_t> bytes
                          rootClass.name()));
 
     CheckGraph();
+    std::shared_ptr<NrbfObject> result = rootNode.object;
     for (Node& node : nodes_) {
         if (node.kind != Node::Kind::Object) continue;
         const auto& members = node.meta->cls->members();
-        for (std::size_t i = 0; i < members.size(); ++i) members[i]->Assign(*this, *node.object, pool_[node.first + i]);
+        for (std::size_t i = 0; i < members.size(); ++i) members[i]->Assign(*this, *node.raw, pool_[node.first + i]);
     }
-    std::shared_ptr<NrbfObject> result = rootNode.object;
-    nodes_.clear();
-    byId_.clear();
-    denseIds_.clear();
-    pool_.clear();
-    items_.clear();
-    strings_.clear();
+    ClearTables();
     return result;
 }
 
@@ -318,7 +347,10 @@ std::int32_t NrbfReader::ReadObject(NrbfRecord record, int depth) {
             Node& node = NewNode(meta.cls ? Node::Kind::Object : Node::Kind::List, id);
             node.meta = &meta;
             node.classRecord = true;
-            if (meta.cls) node.object = meta.cls->Create();
+            if (meta.cls) {
+                node.object = meta.cls->Create();
+                node.raw = node.object.get();
+            }
             ReadMembers(node, depth);
             return id;
         }
@@ -331,7 +363,10 @@ std::int32_t NrbfReader::ReadObject(NrbfRecord record, int depth) {
             const ClassMeta* meta = nodes_[owner].meta;
             Node& node = NewNode(meta->cls ? Node::Kind::Object : Node::Kind::List, id);
             node.meta = meta;
-            if (meta->cls) node.object = meta->cls->Create();
+            if (meta->cls) {
+                node.object = meta->cls->Create();
+                node.raw = node.object.get();
+            }
             ReadMembers(node, depth);
             return id;
         }
@@ -391,6 +426,7 @@ void NrbfReader::ReadMembers(Node& node, int depth) {
     pool_.resize(pool_.size() + node.count);
     if (!meta.cls) node.element = meta.element, node.primitive = meta.primitive;
     const std::uint32_t first = node.first;
+    // From here on nested objects may be read, which may move `node`: it is not used again.
     for (std::size_t i = 0; i < meta.types.size(); ++i) {
         const NrbfMemberType& type = meta.types[i];
         NrbfValue value;
@@ -492,13 +528,12 @@ void NrbfReader::CheckGraph() {
     // Depth-first over every object: a reference back into the current path is a cycle; the
     // longest chain of references must stay within the depth limit.
     const std::size_t n = nodes_.size();
-    std::vector<std::uint8_t> state(n, 0);  // 0 new, 1 on the path, 2 done
-    std::vector<int> height(n, 1);
-    struct Frame {
-        std::size_t node;
-        std::size_t next;
-    };
-    std::vector<Frame> stack;
+    std::vector<std::uint8_t>& state = state_;  // 0 new, 1 on the path, 2 done
+    state.assign(n, 0);
+    std::vector<int>& height = height_;
+    height.assign(n, 1);
+    std::vector<Frame>& stack = stack_;
+    stack.clear();
     for (std::size_t start = 0; start < n; ++start) {
         if (state[start]) continue;
         stack.push_back({start, 0});
@@ -512,6 +547,10 @@ void NrbfReader::CheckGraph() {
                 const std::size_t t = FindId(v.id);
                 if (t == SIZE_MAX) Fail(fmt::format("a reference to undefined object id {}", v.id));
                 v.bits = t;
+                // A member is stored once; an array's items are stored again for every member
+                // that holds the array: those targets are never taken.
+                std::uint32_t& uses = nodes_[t].uses;
+                uses = nodes_[f.node].kind == Node::Kind::Object && uses != kShared ? uses + 1 : kShared;
                 if (state[t] == 1) Fail(fmt::format("object {} is part of a cycle of references", v.id));
                 if (state[t] == 0) {
                     state[t] = 1;
@@ -536,6 +575,7 @@ std::shared_ptr<NrbfObject> NrbfReader::ResolveObject(const NrbfValue& value, co
     Node& node = Target(value);
     if (node.kind != Node::Kind::Object) Fail(fmt::format("member \"{}\" refers to something other than an object", member.name()));
     if (cls) *cls = node.meta->cls;
+    if (node.uses != kShared && --node.uses == 0) return std::move(node.object);  // the last reference: no copy needed
     return node.object;
 }
 
@@ -547,12 +587,17 @@ bool NrbfReader::ClassIsA(const NrbfClass& cls, const NrbfClass& target, bool (*
     return answer;
 }
 
-const std::string* NrbfReader::ResolveString(const NrbfValue& value, const NrbfMember& member) {
-    if (value.kind == NrbfValue::Kind::Null) return nullptr;
+bool NrbfReader::TakeString(const NrbfValue& value, const NrbfMember& member, std::string& out) {
+    if (value.kind == NrbfValue::Kind::Null) return false;
     if (value.kind != NrbfValue::Kind::Ref) Fail(fmt::format("member \"{}\" holds a primitive", member.name()));
     Node& node = Target(value);
     if (node.kind != Node::Kind::String) Fail(fmt::format("member \"{}\" refers to something other than a string", member.name()));
-    return &strings_[node.first];
+    std::string& text = strings_[node.first];
+    if (node.uses != kShared && --node.uses == 0)
+        out = std::move(text);
+    else
+        out = text;
+    return true;
 }
 
 std::span<const NrbfValue> NrbfReader::ResolveRefItems(const NrbfValue& value, const NrbfMember& member,

@@ -21,6 +21,9 @@ namespace Engine {
 class NrbfReader {
 public:
     explicit NrbfReader(const NrbfRegistry& registry = NrbfRegistry::Instance(), NrbfLimits limits = {});
+    ~NrbfReader();
+    NrbfReader(const NrbfReader&) = delete;
+    NrbfReader& operator=(const NrbfReader&) = delete;
 
     std::shared_ptr<NrbfObject> Read(std::span<const std::uint8_t> bytes, const NrbfClass& rootClass);
     template <class T>
@@ -35,7 +38,8 @@ public:
     std::shared_ptr<NrbfObject> ResolveObject(const NrbfValue& value, const NrbfMember& member, const NrbfClass** cls = nullptr);
     // Whether objects of `cls` are also of `target`'s type (`isA` answers that), asked once per pair.
     bool ClassIsA(const NrbfClass& cls, const NrbfClass& target, bool (*isA)(const NrbfClass&));
-    const std::string* ResolveString(const NrbfValue& value, const NrbfMember& member);
+    // The text a value refers to, into `out`; false for null.
+    bool TakeString(const NrbfValue& value, const NrbfMember& member, std::string& out);
     // The items of an array, or the first `_size` items of a list; empty for null. A list must
     // be of `element`; an array may also be of a class that `elementAccepted` takes.
     std::span<const NrbfValue> ResolveRefItems(const NrbfValue& value, const NrbfMember& member, const NrbfClass& element,
@@ -65,14 +69,38 @@ private:
         std::uint32_t first = 0;
         std::uint32_t count = 0;
         std::int32_t id = 0;
+        std::uint32_t uses = 0;  // references to it not yet stored: the last one takes the object or text
+        NrbfObject* raw = nullptr;  // the object, also once a reference has taken it
         Kind kind = Kind::Object;
         NrbfPrimitive primitive = NrbfPrimitive::None;
         bool classRecord = false;  // its record holds the class metadata that later objects name
     };
 
+    struct Frame {
+        std::size_t node;
+        std::size_t next;
+    };
+    // The working tables, handed from reader to reader on a thread: reading a save again
+    // allocates next to nothing.
+    struct Tables {
+        std::vector<Node> nodes;
+        std::vector<NrbfValue> pool, items, scratch;
+        std::vector<std::string> strings;
+        std::vector<std::uint32_t> denseIds;
+        std::vector<std::uint8_t> state;
+        std::vector<int> height;
+        std::vector<Frame> stack;
+    };
+    static thread_local Tables spare_;
+
     void Reset(std::span<const std::uint8_t> bytes);
+    void ClearTables();
     std::size_t Left() const { return static_cast<std::size_t>(end_ - pos_); }
-    void Need(std::size_t n, const char* what);
+    void Need(std::size_t n, const char* what) {
+        if (Left() < n) [[unlikely]]
+            FailEnd(what);
+    }
+    [[noreturn]] void FailEnd(const char* what) const;
     std::uint8_t U8(const char* what);
     std::int32_t I32(const char* what);
     std::uint64_t RawValue(NrbfPrimitive p, const char* what);
@@ -101,11 +129,14 @@ private:
     const std::uint8_t* begin_ = nullptr;
     const std::uint8_t* pos_ = nullptr;
     const std::uint8_t* end_ = nullptr;
-    std::deque<Node> nodes_;
+    std::vector<Node> nodes_;  // by index while reading: nested reads move them
     std::vector<NrbfValue> pool_;                           // member values of every object
     std::vector<NrbfValue> items_;                          // items of every array
     std::vector<NrbfValue> scratch_;                        // items of the arrays being read, innermost last
     std::vector<std::string> strings_;
+    std::vector<std::uint8_t> state_;  // CheckGraph's
+    std::vector<int> height_;
+    std::vector<Frame> stack_;
     std::vector<std::uint32_t> denseIds_;                   // small positive ids: index + 1, 0 for none
     std::unordered_map<std::int32_t, std::size_t> byId_;    // any other id
     std::unordered_map<std::int32_t, std::string> libraries_;

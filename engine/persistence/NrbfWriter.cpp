@@ -1,12 +1,34 @@
 #include "engine/persistence/NrbfWriter.h"
 
+#include <atomic>
+#include <bit>
+#include <cstring>
+
 #include <fmt/format.h>
 
 #include "engine/persistence/NrbfError.h"
 
 namespace Engine {
 
-NrbfWriter::NrbfWriter(const NrbfRegistry& registry) : registry_(registry) {}
+thread_local NrbfWriter::Lists NrbfWriter::spare_;
+
+NrbfWriter::NrbfWriter(const NrbfRegistry& registry) : registry_(registry) {
+    queue_.swap(spare_.queue);
+    refPool_.swap(spare_.refs);
+    valuePool_.swap(spare_.values);
+}
+
+NrbfWriter::~NrbfWriter() {
+    // Lists grown by an unusually large graph are let go.
+    constexpr std::size_t kKeep = 1 << 16;
+    auto keep = [&](auto& mine, auto& spare) {
+        mine.clear();
+        if (mine.capacity() <= kKeep && mine.capacity() > spare.capacity()) mine.swap(spare);
+    };
+    keep(queue_, spare_.queue);
+    keep(refPool_, spare_.refs);
+    keep(valuePool_, spare_.values);
+}
 
 std::vector<std::uint8_t> NrbfWriter::Write(const NrbfObject& root) {
     out_.clear();
@@ -14,14 +36,17 @@ std::vector<std::uint8_t> NrbfWriter::Write(const NrbfObject& root) {
     next_ = 0;
     refPool_.clear();
     valuePool_.clear();
-    ids_.assign(1024, IdSlot{});
-    idCount_ = 0;
+    static std::atomic<std::uint32_t> stamps{0};
+    do stamp_ = stamps.fetch_add(1, std::memory_order_relaxed) + 1;
+    while (stamp_ == 0);
     classMeta_.assign(registry_.size(), 0);
     refListMeta_.assign(registry_.size(), 0);
     primitiveListMeta_.fill(0);
     gameLibraryId_ = 0;
     nextId_ = 1;
-    out_.reserve(16384);
+    // A game writes the same save again and again: start as large as the last one.
+    static thread_local std::size_t lastSize = 16384;
+    out_.reserve(lastSize);
 
     const std::int32_t rootId = nextId_++;
     IdOf(&root) = rootId;
@@ -44,13 +69,18 @@ std::vector<std::uint8_t> NrbfWriter::Write(const NrbfObject& root) {
         }
     }
     Byte(static_cast<std::uint8_t>(NrbfRecord::MessageEnd));
+    lastSize = out_.size();
     return std::move(out_);
 }
 
 void NrbfWriter::Raw(std::uint64_t bits, int size) {
     const std::size_t at = out_.size();
     out_.resize(at + static_cast<std::size_t>(size));
-    for (int i = 0; i < size; ++i) out_[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(bits >> (8 * i));
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(out_.data() + at, &bits, static_cast<std::size_t>(size));
+    } else {
+        for (int i = 0; i < size; ++i) out_[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(bits >> (8 * i));
+    }
 }
 
 void NrbfWriter::String(std::string_view s) {
@@ -75,26 +105,12 @@ const NrbfClass& NrbfWriter::ClassOf(const NrbfObject& object) {
     return *cls;
 }
 
-// The id slot of `object`: 0 when it has none yet.
 std::int32_t& NrbfWriter::IdOf(const NrbfObject* object) {
-    if (2 * (idCount_ + 1) > ids_.size()) {
-        std::vector<IdSlot> old(2 * ids_.size());
-        old.swap(ids_);
-        idCount_ = 0;
-        for (const IdSlot& s : old)
-            if (s.object) IdOf(s.object) = s.id;
+    if (object->writeStamp_ != stamp_) {
+        object->writeStamp_ = stamp_;
+        object->writeId_ = 0;
     }
-    const std::size_t mask = ids_.size() - 1;
-    std::size_t i = (reinterpret_cast<std::uintptr_t>(object) >> 4) * 0x9E3779B97F4A7C15ULL >> 20 & mask;
-    for (;; i = (i + 1) & mask) {
-        IdSlot& slot = ids_[i];
-        if (slot.object == object) return slot.id;
-        if (!slot.object) {
-            slot.object = object;
-            ++idCount_;
-            return slot.id;
-        }
-    }
+    return object->writeId_;
 }
 
 std::int32_t NrbfWriter::GameLibraryId() {

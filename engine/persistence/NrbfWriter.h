@@ -19,6 +19,9 @@ namespace Engine {
 class NrbfWriter {
 public:
     explicit NrbfWriter(const NrbfRegistry& registry = NrbfRegistry::Instance());
+    ~NrbfWriter();
+    NrbfWriter(const NrbfWriter&) = delete;
+    NrbfWriter& operator=(const NrbfWriter&) = delete;
 
     // Throws NrbfError for an object of an unregistered class.
     std::vector<std::uint8_t> Write(const NrbfObject& root);
@@ -51,11 +54,15 @@ private:
         std::uint32_t first = 0;  // arrays and lists: their items in the pool
         std::uint32_t count = 0;
     };
-    // Object ids by address: open addressing, at most half full.
-    struct IdSlot {
-        const NrbfObject* object = nullptr;
-        std::int32_t id = 0;
+
+    // The working lists, handed from writer to writer on a thread: writing the save again
+    // allocates next to nothing but the output.
+    struct Lists {
+        std::vector<Pending> queue;
+        std::vector<const NrbfObject*> refs;
+        std::vector<std::uint64_t> values;
     };
+    static thread_local Lists spare_;
 
     void WriteObjectRecord(std::int32_t id, const NrbfObject& object);
     void WriteListRecord(const Pending& p);
@@ -63,6 +70,7 @@ private:
     void WritePrimitiveArrayRecord(const Pending& p);
     void WriteMemberTypes(const std::vector<NrbfMemberType>& types);
     const NrbfClass& ClassOf(const NrbfObject& object);
+    // The object's id in this write, 0 until it has one.
     std::int32_t& IdOf(const NrbfObject* object);
     std::int32_t GameLibraryId();
     std::int32_t Schedule(const Pending& p);
@@ -79,8 +87,7 @@ private:
     std::size_t next_ = 0;
     std::vector<const NrbfObject*> refPool_;
     std::vector<std::uint64_t> valuePool_;
-    std::vector<IdSlot> ids_;
-    std::size_t idCount_ = 0;
+    std::uint32_t stamp_ = 0;  // this write's, in the objects it has numbered
     // Id of the first object written of each class (0: none yet), by class index; the lists by
     // their element class or primitive.
     std::vector<std::int32_t> classMeta_;

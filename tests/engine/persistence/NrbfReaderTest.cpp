@@ -185,6 +185,22 @@ TEST(NrbfReaderTest, TheHandBuiltStreamsAreValidWhenIntact) {
     EXPECT_EQ(bag->list[0], bag->items[2]);
 }
 
+// One array held by a member and by a list, one text held by two objects: every holder gets them.
+TEST(NrbfReaderTest, SharedArraysObjectsAndTextsReachEveryHolder) {
+    Stream s;
+    s.Header().Library().BagClass(1).Ref(2).Ref(3).ShapeArray(2, 2).Ref(4).Ref(5).ShapeList(3, 2, 2);
+    s.U8(5).I32(4).Str("Test.Leaf").I32(2).Str("n").Str("label").U8(0).U8(1).U8(8).I32(2).I32(1).U8(6).I32(6).Str("shared text");
+    s.U8(1).I32(5).I32(4).I32(2).Ref(6);
+    auto bag = NrbfReader().Read<Bag>(s.End().bytes);
+    ASSERT_EQ(bag->items.size(), 2u);
+    ASSERT_EQ(bag->list.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        ASSERT_TRUE(bag->items[i]);
+        EXPECT_EQ(bag->items[i], bag->list[i]);
+        EXPECT_EQ(std::static_pointer_cast<Leaf>(bag->items[i])->label, "shared text");
+    }
+}
+
 TEST(NrbfReaderTest, ARootOfAnotherClassIsRefused) {
     Leaf leaf;
     const auto bytes = NrbfWriter().Write(leaf);
