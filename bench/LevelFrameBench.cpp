@@ -27,6 +27,7 @@
 #include "progression/tutorials/TutorialController.h"
 #include "tests/scenario/ScriptedPlayer.h"
 #include "tests/support/game/GameWorld.h"
+#include "KelpPaths.h"
 
 using namespace Engine;
 using namespace Orvane;

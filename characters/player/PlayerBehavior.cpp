@@ -5,6 +5,7 @@
 
 #include "characters/player/PlayerGraphics.h"
 #include "characters/player/WaterStreamBehavior.h"
+#include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -291,7 +292,7 @@ void PlayerBehavior::PushCamera() {
 }
 
 void PlayerBehavior::DeveloperKeys() {
-    if (!developerConsoleEnabled) return;
+    if (!developerConsoleEnabled && !Engine::Application::IsDeveloperMode()) return;
     if (Engine::Input::GetKeyDown(Engine::KeyCode::Alpha4)) {
         Engine::Debug::Log("Pressed 4");
         ExperienceController::SetLevelDev(4);

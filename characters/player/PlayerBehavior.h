@@ -75,7 +75,7 @@ public:
     Engine::Handle<Engine::Animator> playerAnimator;
     Engine::Handle<CurrencyParticleSystem> currencyParticleSystem;  // throws a bill into each zone being paid
     bool isTutorialMode = false;  // only runs: no spending, camera push or developer keys; agent switching ignored
-    bool developerConsoleEnabled = false;  // the developer console's setting: its keys work only when set
+    bool developerConsoleEnabled = false;  // the developer console's setting: its keys work when set or in a developer's run
     Engine::Handle<PlayerGraphics> playerGraphics;     // the worn model; a scene may start with one of its own
     Engine::Handle<Engine::Transform> jetpackTransform;  // the jetpack, moved onto each model
     Engine::Handle<Engine::Transform> jetpackGraphics;   // its visible part, scaled 0 to 1

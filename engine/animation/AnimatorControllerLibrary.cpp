@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include "KelpPaths.h"
 
 namespace Engine {
 namespace {

@@ -15,6 +15,7 @@ struct AppOptions {
     std::string screenshot;             // file to write after the run
     std::optional<double> measureFrom;  // the frame-time line counts frames from this game time on
     std::string scene = "First";
+    bool developer = false;             // the developer console's keys and switches act
     bool help = false;
 };
 

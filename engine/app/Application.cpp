@@ -33,6 +33,7 @@ extern "C" void OnQuitSignal(int) { quitRequested = 1; }
 // Frame pacing of a headless real-time run, unless a target frame rate is set.
 constexpr double kRealFrameSeconds = 1.0 / 60.0;
 std::atomic<int> targetFramesPerSecond{-1};
+std::atomic<bool> developerMode{false};
 
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
@@ -91,6 +92,10 @@ void Application::SetTargetFrameRate(int framesPerSecond) { targetFramesPerSecon
 
 int Application::targetFrameRate() { return targetFramesPerSecond; }
 
+bool Application::IsDeveloperMode() { return developerMode; }
+
+void Application::SetDeveloperMode(bool on) { developerMode = on; }
+
 int Application::Run() {
     if (!options_.dataDir.empty()) DataFolder::SetOverride(options_.dataDir);
     if (!DataFolder::Ensure()) return 1;
@@ -104,6 +109,8 @@ int Application::Run() {
         else wantWindow = true;
     }
     Random::InitState(options_.seed ? *options_.seed : std::random_device{}());
+    SetDeveloperMode(options_.developer);
+    if (options_.developer) Debug::Log("Developer mode: the developer console's keys act.");
 
     ComponentRegistry& registry = ComponentRegistry::Instance();
     try {

@@ -38,6 +38,11 @@ public:
     static void SetTargetFrameRate(int framesPerSecond);
     static int targetFrameRate();
 
+    // A developer's run (--developer): developer tools such as the cheat console act. Off in a
+    // player's game.
+    static bool IsDeveloperMode();
+    static void SetDeveloperMode(bool on);
+
 private:
     AppOptions options_;
     Registration registration_;

@@ -48,6 +48,8 @@ std::optional<AppOptions> CommandLine::Parse(const std::vector<std::string>& arg
             o.help = true;
         } else if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--developer") {
+            o.developer = true;
         } else if (arg == "--seconds") {
             double s = 0;
             if (!take("a number of seconds")) return std::nullopt;
@@ -116,6 +118,7 @@ std::string CommandLine::Usage() {
            "  --seed N           seed of the game's random numbers\n"
            "  --screenshot FILE  write a picture of the last frame after the run\n"
            "  --measure-from S   time only the frames from S seconds of game time on\n"
+           "  --developer        switch the developer console's keys on\n"
            "  --help             show this text\n";
 }
 

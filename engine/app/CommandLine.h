@@ -8,7 +8,7 @@
 namespace Engine {
 
 // Reads the game's command line: [--headless] [--seconds N] [--fixed-dt S] [--data-dir DIR]
-// [--seed N] [--screenshot FILE] [--help] [SCENE]. Options take their value as the next
+// [--seed N] [--screenshot FILE] [--developer] [--help] [SCENE]. Options take their value as the next
 // argument or after '='.
 class CommandLine {
 public:

@@ -2,6 +2,7 @@
 #include "engine/scene/AssetNames.h"
 
 #include <map>
+#include "KelpPaths.h"
 
 namespace Engine {
 namespace {

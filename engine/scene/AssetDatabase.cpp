@@ -8,10 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
 #include "engine/scene/ComponentRegistry.h"
-
-#ifndef KELP_ASSETS_DIR
-#define KELP_ASSETS_DIR "assets"
-#endif
+#include "KelpPaths.h"
 
 namespace Engine {
 namespace {

@@ -14,6 +14,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -31,6 +32,7 @@ void RegisterUiComponents(ComponentRegistry& r) {
         .Register<Button>("Button")
         .Register<Mask>("Mask")
         .Register<RectMask2D>("RectMask2D")
+        .Register<ScrollRect>("ScrollRect")
         .Register<HorizontalLayoutGroup>("HorizontalLayoutGroup")
         .Register<VerticalLayoutGroup>("VerticalLayoutGroup")
         .Register<GridLayoutGroup>("GridLayoutGroup")

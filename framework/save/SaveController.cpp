@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/init/FloatingMessage.h"
 #include "framework/tween/Tween.h"
 
 namespace Orvane {
@@ -24,7 +25,9 @@ void SaveController::Initialise(float time, bool clearSave) {
 
 void SaveController::Load(float time) {
     if (isSaveLoaded_) return;
-    auto root = Serializer::DeserializeFromPDP<GlobalSave>(SAVE_FILE_NAME, SAVE_SERIALIZE_TYPE, {}, false);
+    bool unreadable = false;
+    auto root = Serializer::DeserializeFromPDP<GlobalSave>(SAVE_FILE_NAME, SAVE_SERIALIZE_TYPE, {}, false, &unreadable);
+    if (unreadable) FloatingMessage::ShowMessage(UNREADABLE_SAVE_MESSAGE, 1.0f);
     if (!root->buildId || *root->buildId != buildId_) {
         root = std::make_shared<GlobalSave>();
         root->buildId = buildId_;
@@ -71,10 +74,15 @@ bool SaveController::Write() {
         // The previous file is intact; keep asking for a write until one succeeds.
         isSaveRequired_ = true;
         Engine::Debug::LogError("[Save Controller]: Game is not saved: {}", result.error);
+        if (!writeFailureTold_) {
+            writeFailureTold_ = true;
+            FloatingMessage::ShowMessage(SAVE_FAILED_MESSAGE, 1.0f);
+        }
         return false;
     }
     Engine::Debug::Log("[Save Controller]: Game is saved!");
     isSaveRequired_ = false;
+    writeFailureTold_ = false;
     return true;
 }
 
@@ -109,6 +117,7 @@ void SaveController::Reset() {
     globalSave_.reset();
     isSaveLoaded_ = false;
     isSaveRequired_ = false;
+    writeFailureTold_ = false;
 }
 
 }  // namespace Orvane

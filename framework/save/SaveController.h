@@ -19,6 +19,10 @@ public:
     static constexpr const char* SAVE_FILE_NAME = "save";
     static constexpr Serializer::SerializeType SAVE_SERIALIZE_TYPE = Serializer::SerializeType::Binary;
     static constexpr float SAVE_DELAY = 30;  // seconds of game time between autosave checks
+    // Told to the player through the floating message, besides the log.
+    static constexpr const char* UNREADABLE_SAVE_MESSAGE =
+        "Your saved game could not be read. It is kept aside and a new game starts.";
+    static constexpr const char* SAVE_FAILED_MESSAGE = "Your progress could not be saved. Is the device full?";
 
     // Loads the file (or, with clearSave, starts a clear root), then starts the autosave routine
     // on the tween host. `time` is the engine's game clock.
@@ -42,6 +46,7 @@ public:
     static void MarkAsSaveIsRequired() { isSaveRequired_ = true; }
     // Writes only when flagged. Both return whether the file was written; a failed write is
     // logged and keeps the flag raised, so the next autosave tries again.
+    // A failed write is told to the player once, until a write succeeds again.
     static bool Save();
     static bool ForceSave();
 
@@ -73,6 +78,7 @@ private:
     static inline bool isSaveLoaded_ = false;
     static inline bool isSaveRequired_ = false;
     static inline std::string buildId_;
+    static inline bool writeFailureTold_ = false;  // until a write succeeds again
 };
 
 }  // namespace Orvane

@@ -23,8 +23,9 @@ void Serializer::CheckType(SerializeType type) {
 }
 
 std::shared_ptr<Engine::NrbfObject> Serializer::Deserialize(const std::string& fileName, const Engine::NrbfClass& cls,
-                                                            SerializeType type, bool logIfFileNotExists) {
+                                                            SerializeType type, bool logIfFileNotExists, bool* unreadable) {
     CheckType(type);
+    if (unreadable) *unreadable = false;
     const std::filesystem::path path = Engine::DataFolder::File(fileName);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
@@ -42,6 +43,7 @@ std::shared_ptr<Engine::NrbfObject> Serializer::Deserialize(const std::string& f
         }
     }
     Engine::Debug::LogError("\"{}\" cannot be read: {}", path.string(), error);
+    if (unreadable) *unreadable = true;
     std::string moveError;
     if (auto aside = Engine::AtomicFile::MoveAside(path, ".unreadable", &moveError))
         Engine::Debug::LogError("The unreadable file is kept as \"{}\"", aside->string());

@@ -24,9 +24,10 @@ public:
     // later write never destroys it. secureKey is accepted and ignored.
     template <class T>
     static std::shared_ptr<T> DeserializeFromPDP(const std::string& fileName, SerializeType type = SerializeType::Binary,
-                                                 const std::string& secureKey = {}, bool logIfFileNotExists = true) {
+                                                 const std::string& secureKey = {}, bool logIfFileNotExists = true,
+                                                 bool* unreadable = nullptr) {
         (void)secureKey;
-        return std::static_pointer_cast<T>(Deserialize(fileName, ClassOf<T>(), type, logIfFileNotExists));
+        return std::static_pointer_cast<T>(Deserialize(fileName, ClassOf<T>(), type, logIfFileNotExists, unreadable));
     }
     // Writes atomically: a temporary file is flushed and renamed over the old one. A failure is
     // reported and leaves the old file as it was.
@@ -40,8 +41,11 @@ public:
     static bool FileExistsAtPDP(const std::string& fileName);
     static void DeleteFileAtPDP(const std::string& fileName);
 
+    // `unreadable`, when given, tells whether a file was there but could not be read (and was
+    // kept aside).
     static std::shared_ptr<Engine::NrbfObject> Deserialize(const std::string& fileName, const Engine::NrbfClass& cls,
-                                                           SerializeType type, bool logIfFileNotExists);
+                                                           SerializeType type, bool logIfFileNotExists,
+                                                           bool* unreadable = nullptr);
     static Result Serialize(const Engine::NrbfObject& object, const std::string& fileName, SerializeType type);
 
 private:

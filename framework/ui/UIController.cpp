@@ -46,7 +46,7 @@ void UIController::Awake() {
 
     isTablet_ = GetTabletStage();
     mainCamera_ = Engine::Camera::main();
-    if (auto* scaler = canvasScaler_.get()) scaler->SetMatchWidthOrHeight(isTablet_ ? 1.0f : 0.0f);
+    ApplyScreenMatch();
 
     for (auto& handle : pages) {
         UIPage* page = handle.get();
@@ -80,6 +80,31 @@ void UIController::Start() {
         return;
     }
     ShowPage(defaultPageType_);
+}
+
+void UIController::Update() {
+    // A desktop window may be resized or turned at any time.
+    if (Engine::Screen::width() != matchedWidth_ || Engine::Screen::height() != matchedHeight_) {
+        ApplyScreenMatch();
+        notchSaveArea.Refresh();
+    }
+}
+
+float UIController::ScreenMatch(float screenWidth, float screenHeight, const Engine::Vector2& reference, bool tablet) {
+    if (tablet) return 1.0f;
+    if (!(screenWidth > 0) || !(screenHeight > 0) || !(reference.x > 0) || !(reference.y > 0)) return 0.0f;
+    // A screen wider than the reference's shape would push the reference's top and bottom off
+    // it when matched by width, so it is matched by height.
+    return screenWidth / screenHeight > reference.x / reference.y ? 1.0f : 0.0f;
+}
+
+void UIController::ApplyScreenMatch() {
+    matchedWidth_ = Engine::Screen::width();
+    matchedHeight_ = Engine::Screen::height();
+    Engine::CanvasScaler* scaler = canvasScaler_.get();
+    if (!scaler) return;
+    scaler->SetMatchWidthOrHeight(ScreenMatch(static_cast<float>(matchedWidth_), static_cast<float>(matchedHeight_),
+                                              scaler->referenceResolution(), isTablet_));
 }
 
 void UIController::OnDestroy() {

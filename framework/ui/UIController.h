@@ -37,6 +37,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     static void ShowPage(std::type_index type);
@@ -78,6 +79,9 @@ public:
     static float GetDeviceDiagonalSizeInInches();
     // A screen larger than 6.5 inches whose sides differ by a ratio below 1.7.
     static bool GetTabletStage();
+    // The canvas scaler's width-or-height match that keeps the whole reference rectangle on the
+    // screen: 1 (by height) on a tablet or a screen relatively wider than the reference, else 0.
+    static float ScreenMatch(float screenWidth, float screenHeight, const Engine::Vector2& reference, bool tablet);
 
     // (page, its type) after a page opened or closed.
     static Engine::Event<UIPage*, std::type_index>& OnPageOpenedEvent();
@@ -90,6 +94,9 @@ public:
 
 private:
     static void Forget();
+    void ApplyScreenMatch();
+
+    int matchedWidth_ = 0, matchedHeight_ = 0;  // the screen the match was worked out for
 
     static inline std::unordered_map<std::type_index, Engine::Handle<UIPage>> pagesLink_;
     static inline std::type_index currentPage_{typeid(void)};

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "characters/player/PlayerBehavior.h"
+#include "engine/app/Application.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -125,7 +126,11 @@ void VantorConsoleController::OnDestroy() {
     AdsManager::ExtraBannerReadyConditions.Remove(bannerCondition);
 }
 
-void VantorConsoleController::Update() { ReadKeys(); }
+// A player's game never cheats: the keys act only in a developer's run (--developer), so the
+// switches they drive keep their defaults too.
+void VantorConsoleController::Update() {
+    if (Engine::Application::IsDeveloperMode()) ReadKeys();
+}
 
 void VantorConsoleController::ReadKeys() {
     if (Input::GetKeyDown(KeyCode::LeftControl) || Input::GetKeyDown(KeyCode::RightControl)) control = true;

@@ -4,6 +4,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "framework/input/FloatingJoystick.h"
+#include "framework/ui/UIController.h"
 #include "integration/ads/AdsManager.h"
 #include "port/containers/ContainerBehavior.h"
 #include "port/containers/ContainersPierBehavior.h"
@@ -13,6 +14,7 @@
 #include "port/zones/UpgradePurchaseZoneBehavior.h"
 #include "progression/camera/TutorialCamera.h"
 #include "progression/experience/ExperienceController.h"
+#include "progression/ui/UIGame.h"
 #include "resources/carried/SimpleEntityStorageBehavior.h"
 #include "resources/money/MoneyStackBehaviour.h"
 #include "resources/zones/EntityStorageExtractorBehavior.h"
@@ -36,6 +38,15 @@ void FirstDockTutorial::LinkPierBehaviour(PierBehavior* pier) {
     Unsubscribe();
     pierBehavior = containers;
     playerBehavior = PlayerBehavior::Instance();
+    gameUI = UIController::GetPage<UIGame>();
+}
+
+void FirstDockTutorial::HideMenuButtons() {
+    UIGame* page = gameUI.get();
+    if (!page) return;
+    page->HideStoreButton();
+    page->HideUpgradeButton();
+    page->HideMapButton();
 }
 
 ShipBehavior* FirstDockTutorial::Ship() const {
@@ -51,6 +62,9 @@ void FirstDockTutorial::EnterStage(int stage) {
     switch (stage) {
         case STAGE_FISH_DELIVERING: {
             AdsManager::PauseInterstitial();
+            HideMenuButtons();
+            // A new player is shown how to steer until the first touch.
+            if (FloatingJoystick* joystick = FloatingJoystick::Instance()) joystick->ActivateTutor();
             if (PlayerBehavior* player = playerBehavior.get()) {
                 if (Engine::Transform* spawn = pierSpawnPoint.get()) PlayerBehavior::SetPosition(spawn->position());
                 PlayerBehavior::SetRotation(Engine::Math::Euler(0.0f, SPAWN_YAW, 0.0f));
@@ -76,6 +90,7 @@ void FirstDockTutorial::EnterStage(int stage) {
         case STAGE_WORKER_HIRING: {
             AdsManager::PauseInterstitial();
             FloatingJoystick::DisableJoystick();  // the focus gives it back when it ends
+            HideMenuButtons();
             DisableZone(pier->ShipUpgradePoint());
             DisableZone(pier->FirstContainerUpgradePoint());
             DisableZone(pier->WorkersUpgradePoint());
@@ -92,6 +107,7 @@ void FirstDockTutorial::EnterStage(int stage) {
         }
         case STAGE_SHIP_UPGRADING:
             AdsManager::PauseInterstitial();
+            HideMenuButtons();
             DisableZone(pier->FirstContainerUpgradePoint());
             DisableZone(pier->WorkersUpgradePoint());
             ActivateZone(pier->ShipUpgradePoint(), true);
@@ -177,6 +193,11 @@ void FirstDockTutorial::OnShipUpgraded() {
             zone->OnShipPartInstalled.Remove(this, &FirstDockTutorial::OnShipUpgraded);
         ActivateZone(pier->WorkersUpgradePoint(), true);
         ActivateZone(pier->FirstContainerUpgradePoint(), false);
+    }
+    if (UIGame* page = gameUI.get()) {
+        page->ShowUpgradeButton();
+        page->ShowStoreButton();
+        page->ShowMapButton();
     }
     HideArrow();
     SetProgress(STAGE_SECOND_LEVEL);

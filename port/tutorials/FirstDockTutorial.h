@@ -8,6 +8,7 @@ namespace Orvane::Kelporia {
 class ContainersPierBehavior;
 class PlayerBehavior;
 class ShipBehavior;
+class UIGame;
 
 // The first steps on the containers pier: the first ship sails in, the player carries its fish
 // into the first container and picks up the pay, hires the crew, buys a ship part, and plays
@@ -35,6 +36,7 @@ public:
     void LinkPierBehaviour(PierBehavior* pier) override;
     bool IsLinked() const override { return pierBehavior.get() != nullptr; }
     ContainersPierBehavior* Pier() const { return pierBehavior.get(); }
+    UIGame* GameUI() const { return gameUI.get(); }
 
     void OnDestroy() override;
 
@@ -52,9 +54,12 @@ private:
     void SubscribeNewLevel();
     void Unsubscribe();
     ShipBehavior* Ship() const;
+    // The in-game page's store, upgrades and map buttons stay away until the first ship part.
+    void HideMenuButtons();
 
     Engine::Handle<PlayerBehavior> playerBehavior;
     Engine::Handle<ContainersPierBehavior> pierBehavior;
+    Engine::Handle<UIGame> gameUI;
 };
 
 }  // namespace Orvane::Kelporia

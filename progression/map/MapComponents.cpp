@@ -4,9 +4,13 @@
 #include "progression/map/GridRow.h"
 #include "progression/map/LevelCellBehavior.h"
 #include "progression/map/SettingsFadeAnimation.h"
+#include "progression/map/SettingsGDPRButton.h"
 #include "progression/map/SettingsLinkButton.h"
 #include "progression/map/SettingsPanel.h"
 #include "progression/map/SettingsPositionAnimation.h"
+#include "progression/map/SettingsScaleAnimation.h"
+#include "progression/map/SettingsSoundToggleButton.h"
+#include "progression/map/SettingsVibrationToggleButton.h"
 #include "progression/map/TabController.h"
 #include "progression/map/UILevelNumberText.h"
 #include "progression/map/UILevelSelector.h"
@@ -27,6 +31,10 @@ void RegisterMapComponents(Engine::ComponentRegistry& registry) {
         .Register<SettingsLinkButton>("SettingsLinkButton")
         .Register<SettingsPositionAnimation>("SettingsPositionAnimation")
         .Register<SettingsFadeAnimation>("SettingsFadeAnimation")
+        .Register<SettingsScaleAnimation>("SettingsScaleAnimation")
+        .Register<SettingsSoundToggleButton>("SettingsSoundToggleButton")
+        .Register<SettingsVibrationToggleButton>("SettingsVibrationToggleButton")
+        .Register<SettingsGDPRButton>("SettingsGDPRButton")
         .Register<UILevelNumberText>("UILevelNumberText")
         .Register<TabController>("TabController");
 }

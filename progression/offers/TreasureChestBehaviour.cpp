@@ -12,6 +12,7 @@
 #include "progression/offers/UITreasureWindow.h"
 #include "progression/store/PlayerSkinProduct.h"
 #include "progression/store/StoreController.h"
+#include "progression/ui/UIGame.h"
 
 namespace Orvane::Kelporia {
 
@@ -95,6 +96,8 @@ void TreasureChestBehaviour::OnChestOpened() {
         currentMoneyReward = 0;
         currentSkinReward = skin;
         window->OpenTreasureSkinRewardPanel(skin);
+        // The new skin waits in the store.
+        if (UIGame* game = UIController::GetPage<UIGame>()) game->ShowStoreButton();
     }
     chest->CloseUp();
 }

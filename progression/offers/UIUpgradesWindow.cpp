@@ -17,6 +17,7 @@ namespace Orvane::Kelporia {
 
 void UIUpgradesWindow::Awake() {
     instance = this;
+    if (Engine::Button* b = closeButton.get()) b->onClick.Add(this, &UIUpgradesWindow::CloseButton);
     // The mark on the in-game interface follows the money while the window is closed too (a
     // closed page's object is inactive), so the window listens for its whole life.
     currencyChanged = CurrenciesController::OnCurrencyAmountChanged().Add(this, [this](Currency::Type, int, int) {
@@ -55,6 +56,10 @@ void UIUpgradesWindow::UpdateIndicatorIcon() {
         if (const BaseUpgradeStage* next = upgrade ? upgrade->NextStage() : nullptr)
             if (CurrenciesController::HasAmount(next->CurrencyType(), next->Price())) affordable = true;
     if (Engine::GameObject* indicator = indicatorObject.get()) indicator->SetActive(affordable);
+}
+
+void UIUpgradesWindow::CloseButton() {
+    if (IsPageDisplayed()) UIController::HidePage<UIUpgradesWindow>();
 }
 
 void UIUpgradesWindow::Show() {
@@ -103,7 +108,8 @@ void UIUpgradesWindow::Reflect(Engine::TypeBuilder<UIUpgradesWindow>& t) {
         .Field("panelRectTransform", &UIUpgradesWindow::panelRectTransform)
         .Field("indicatorObject", &UIUpgradesWindow::indicatorObject)
         .Field("panelPrefab", &UIUpgradesWindow::panelPrefab)
-        .Field("containerObject", &UIUpgradesWindow::containerObject);
+        .Field("containerObject", &UIUpgradesWindow::containerObject)
+        .Field("closeButton", &UIUpgradesWindow::closeButton);
 }
 
 }  // namespace Orvane::Kelporia

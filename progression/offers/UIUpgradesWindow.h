@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/scene/TypeBuilder.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/pool/ObjectTemplate.h"
@@ -39,12 +40,15 @@ public:
     Engine::Handle<Engine::GameObject> indicatorObject;
     ObjectTemplate panelPrefab;
     Engine::Handle<Engine::Transform> containerObject;
+    Engine::Handle<Engine::Button> closeButton;  // calls CloseButton
 
     static UIUpgradesWindow* Instance() { return instance.get(); }
     // Redraws every panel of the window.
     static void OnUpgraded();
     void Redraw(bool animation);
     void UpdateIndicatorIcon();
+    // The window's close cross.
+    void CloseButton();
     const std::vector<Engine::Handle<UpgradeUIPanel>>& Panels() const { return upgradeUIPanels; }
 
     void Awake() override;

@@ -1,7 +1,9 @@
 #include "progression/store/ProductPreviewController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasScaler.h"
 #include "framework/tween/TweenExtensions.h"
+#include "framework/ui/UIController.h"
 #include "progression/store/StoreController.h"
 
 namespace Orvane::Kelporia {
@@ -42,6 +44,9 @@ void ProductPreviewController::VisualizeProduct(StoreProduct& product) {
 void ProductPreviewController::ShowPreview() {
     if (hideCase) hideCase->Kill();
     hideCase.reset();
+    // The preview's own canvas sits over the store window: it fits the screen as the main one does.
+    if (auto* own = GetComponent<Engine::CanvasScaler>())
+        if (const Engine::CanvasScaler* main = UIController::CanvasScaler()) own->SetMatchWidthOrHeight(main->matchWidthOrHeight());
     Engine::GameObject* root = previewHolderTransform.get();
     if (!root) return;
     root->SetActive(true);

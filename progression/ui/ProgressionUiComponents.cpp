@@ -11,6 +11,7 @@
 #include "progression/ui/FloatingTextController.h"
 #include "progression/ui/UIGame.h"
 #include "progression/ui/RewardedData.h"
+#include "progression/ui/SettingsGraphicsButton.h"
 #include "progression/ui/UIRewardWindow.h"
 #include "progression/ui/WorldFollowButtonBehaviour.h"
 
@@ -29,6 +30,7 @@ void RegisterProgressionUiComponents(Engine::ComponentRegistry& registry) {
         .Register<CustomUiParticleTrail>("CustomUiParticleTrail")
         .Register<PoofAnimationHandler>("PoofAnimationHandler")
         .Register<SeagullPreview>("SeagullPreview")
+        .Register<SettingsGraphicsButton>("SettingsGraphicsButton")
         .Register<WorldFollowButtonBehaviour>("WorldFollowButtonBehaviour");
     registry.Enum<RVType>({{"Seagull", RVType::Seagull},
                            {"MoneyCan", RVType::MoneyCan},

@@ -14,6 +14,7 @@
 #include "framework/tween/Tween.h"
 #include "framework/tween/TweenExtensions.h"
 #include "framework/ui/UIController.h"
+#include "framework/ui/UXButton.h"
 #include "integration/analytics/AnalyticsController.h"
 #include "integration/console/VantorConsoleController.h"
 #include "port/level/LevelController.h"
@@ -72,6 +73,7 @@ void UIGame::Reflect(Engine::TypeBuilder<UIGame>& t) {
 void UIGame::WireButton(Engine::GameObject* object, void (UIGame::*method)()) {
     if (!object) return;
     if (auto* button = object->GetComponent<Engine::Button>()) button->onClick.Add(this, method);
+    else if (auto* animated = object->GetComponent<UXButton>()) animated->onClick.Add(this, method);
 }
 
 void UIGame::Awake() {
@@ -267,11 +269,16 @@ void UIGame::DisableFishingButton() {
     SetActive(fishingButtonObject, false);
 }
 
-// The fishing mode has no customer focus yet: the button only records that it was used.
 void UIGame::OnFishingButtonClicked() {
     if (!isFishingButtonActive) return;
     isFishingPreviewed = true;
+    FocusCustomer().Invoke();
     HideFishingButton();
+}
+
+Engine::Event<>& UIGame::FocusCustomer() {
+    static Engine::Event<> event;
+    return event;
 }
 
 // ---- menu buttons ----

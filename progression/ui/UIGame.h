@@ -77,7 +77,10 @@ public:
     void HideFishingButton();
     void DisableFishingButton();
     void ResetFishingPreviewState() { isFishingPreviewed = false; }
+    // Once per use of the shown button: the fishing mode brings the camera to its customer.
     void OnFishingButtonClicked();
+    // The fishing controller's customer focus listens here.
+    static Engine::Event<>& FocusCustomer();
     bool IsFishingButtonActive() const { return isFishingButtonActive; }
 
     void OnSeagullButtonClicked();

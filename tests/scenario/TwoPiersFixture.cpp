@@ -16,6 +16,7 @@
 #include "port/zones/DistanceToggle.h"
 #include "progression/tutorials/TutorialController.h"
 #include "tests/support/game/GameWorld.h"
+#include "KelpPaths.h"
 
 namespace Orvane::Kelporia::Testing {
 

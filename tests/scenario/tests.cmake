@@ -3,7 +3,7 @@
 file(GLOB scenario_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 add_executable(scenario_tests ${scenario_sources})
 target_link_libraries(scenario_tests PRIVATE kelp_testsupport GTest::gtest GTest::gtest_main GTest::gmock)
-target_compile_definitions(scenario_tests PRIVATE KELP_TEST_DIR="${CMAKE_CURRENT_LIST_DIR}")
+target_compile_definitions(scenario_tests PRIVATE "KELP_TEST_DIR=KELP_SOURCE_DIR \"/tests/scenario\"")
 kelp_link_game(scenario_tests)
 include(GoogleTest)
 gtest_discover_tests(scenario_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 1800)

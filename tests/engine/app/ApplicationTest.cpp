@@ -89,6 +89,19 @@ TEST_F(ApplicationTest, AQuitRequestEndsTheRunWithTheQuitSequence) {
     EXPECT_EQ(Calls(), (std::vector<std::string>{"focus lost", "pause", "quit at 2"}));
 }
 
+// Developer tools act only in a run started with --developer.
+TEST_F(ApplicationTest, TheDeveloperFlagSwitchesDeveloperModeForTheRun) {
+    AppOptions o;
+    o.seconds = 0.1;
+    o.fixedDt = 0.05;
+    o.developer = true;
+    EXPECT_EQ(Run(o, kScene), 0);
+    EXPECT_TRUE(Application::IsDeveloperMode());
+    o.developer = false;
+    EXPECT_EQ(Run(o, kScene), 0);
+    EXPECT_FALSE(Application::IsDeveloperMode());
+}
+
 TEST_F(ApplicationTest, ADataErrorStopsTheGameWithoutTheQuitSequence) {
     AppOptions o;
     o.seconds = 3;

@@ -7,7 +7,7 @@ using namespace Engine;
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
     auto o = CommandLine::Parse({"--headless", "--seconds", "5", "--fixed-dt=0.02", "--data-dir", "/tmp/k", "--seed", "42",
-                                 "--screenshot", "shot.png", "--measure-from", "12.5", "Fishing"},
+                                 "--screenshot", "shot.png", "--measure-from", "12.5", "--developer", "Fishing"},
                                 error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -18,6 +18,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o->screenshot, "shot.png");
     EXPECT_DOUBLE_EQ(*o->measureFrom, 12.5);
     EXPECT_EQ(o->scene, "Fishing");
+    EXPECT_TRUE(o->developer);
     EXPECT_FALSE(o->help);
 }
 
@@ -31,6 +32,7 @@ TEST(CommandLine, DefaultsToTheFirstSceneInRealTime) {
     EXPECT_FALSE(o->fixedDt);
     EXPECT_FALSE(o->seed);
     EXPECT_FALSE(o->measureFrom);
+    EXPECT_FALSE(o->developer) << "a player's game has no developer tools";
 }
 
 TEST(CommandLine, RefusesBadInput) {

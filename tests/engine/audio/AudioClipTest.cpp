@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClipLibrary.h"
+#include "KelpPaths.h"
 
 namespace Engine {
 namespace {

@@ -160,6 +160,26 @@ TEST_F(SaveTest, AFailedWriteIsLoggedAndTheNextCheckTriesAgain) {
     EXPECT_TRUE(SaveController::isSaveRequired());
 }
 
+// The player hears of a failing disk once, not at every autosave; once a write succeeds again a
+// new failure is told again. (Without the floating-message module the message goes to the log.)
+TEST_F(SaveTest, AFailedWriteIsToldToThePlayerOnceUntilAWriteSucceeds) {
+    SaveController::Initialise(0, false);
+    auto told = [this] { return log.Count(SaveController::SAVE_FAILED_MESSAGE); };
+    Engine::AtomicFile::FaultPlan full;
+    full.failAfterBytes = 10;
+    Engine::AtomicFile::SetFaultPlan(full);
+    EXPECT_FALSE(SaveController::ForceSave());
+    EXPECT_FALSE(SaveController::ForceSave());
+    EXPECT_FALSE(SaveController::ForceSave());
+    EXPECT_EQ(told(), 1);
+    Engine::AtomicFile::SetFaultPlan(std::nullopt);
+    EXPECT_TRUE(SaveController::ForceSave());
+    Engine::AtomicFile::SetFaultPlan(full);
+    EXPECT_FALSE(SaveController::ForceSave());
+    EXPECT_EQ(told(), 2);
+    Engine::AtomicFile::SetFaultPlan(std::nullopt);
+}
+
 TEST_F(SaveTest, AForcedWriteRunsWithoutAFlagAndWithAnEmptyList) {
     SaveController::Initialise(0, false);
     SaveController::UpdateTime(12);

@@ -7,6 +7,7 @@
 #include "framework/save/SimpleIntSave.h"
 #include "tests/engine/persistence/NrbfTestClasses.h"
 #include "tests/framework/save/SaveTestSupport.h"
+#include "KelpPaths.h"
 
 namespace Orvane::Testing {
 namespace {
@@ -66,6 +67,7 @@ protected:
         EXPECT_EQ(SaveController::GetSaveObject<SimpleIntSave>("money")->value, 0) << name;
         EXPECT_GE(log.ErrorCount(), 1) << name;
         EXPECT_TRUE(log.Contains("The unreadable file is kept as")) << name;
+        EXPECT_TRUE(log.Contains(SaveController::UNREADABLE_SAVE_MESSAGE)) << name << ": the player is told";
         EXPECT_FALSE(std::filesystem::exists(SaveFile())) << name;
         EXPECT_EQ(FileBytes(temp.path() / "save.unreadable"), bytes) << name;
         std::filesystem::remove(temp.path() / "save.unreadable");

@@ -5,6 +5,7 @@
 #include "framework/save/GlobalSave.h"
 #include "framework/save/SimpleIntSave.h"
 #include "tests/framework/save/SaveTestSupport.h"
+#include "KelpPaths.h"
 
 namespace Orvane::Testing {
 namespace {

@@ -140,6 +140,31 @@ TEST_F(UIControllerTest, ATabletMatchesTheCanvasByHeight) {
     EXPECT_EQ(scaler->matchWidthOrHeight(), 1.0f);
 }
 
+// The whole 1080 x 1920 reference stays on the screen: narrower shapes match by width, wider ones
+// (a tablet, a landscape desktop window) by height.
+TEST(UIControllerMatchTest, TheMatchKeepsTheReferenceOnTheScreen) {
+    const Engine::Vector2 reference{1080, 1920};
+    const struct {
+        const char* name;
+        float width, height;
+        bool tablet;
+        float match;
+    } cases[] = {
+        {"20:9 phone", 1080, 2400, false, 0},   {"the reference itself", 720, 1280, false, 0},
+        {"landscape desktop window", 1280, 720, false, 1}, {"4:3 screen", 1536, 2048, false, 1},
+        {"a tablet", 1080, 2400, true, 1},      {"no screen", 0, 0, false, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(UIController::ScreenMatch(c.width, c.height, reference, c.tablet), c.match) << c.name;
+}
+
+TEST_F(UIControllerTest, AResizedWindowIsMatchedAgain) {
+    Start();
+    EXPECT_EQ(scaler->matchWidthOrHeight(), 0.0f);
+    Engine::Screen::SetResolution(1280, 720);
+    StepFrames(1);
+    EXPECT_EQ(scaler->matchWidthOrHeight(), 1.0f);
+}
+
 TEST(UIControllerTabletTest, TabletsAreLargeScreensOfModerateAspect) {
     Engine::World world;
     const struct {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "characters/player/PlayerBehavior.h"
+#include "engine/app/Application.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/publisher/PublisherService.h"
@@ -28,6 +29,7 @@
 #include "tests/engine/persistence/TempFolder.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/support/game/GameWorld.h"
+#include "KelpPaths.h"
 
 namespace Orvane::Kelporia::Testing {
 namespace {
@@ -43,10 +45,12 @@ protected:
 
     ConsoleGameTest() {
         ResetStatics();
+        Engine::Application::SetDeveloperMode(true);
         if (std::string error; !PrepareGameWorld(*world, error)) ADD_FAILURE() << error;
     }
     ~ConsoleGameTest() override {
         world.reset();
+        Engine::Application::SetDeveloperMode(false);
         ResetStatics();
         LevelController::Reset();
         UpgradesController::Reset();
@@ -158,6 +162,33 @@ TEST_F(ConsoleGameTest, ItemsMoneyLevelsAndTheInterfaceSwitch) {
     ASSERT_TRUE(console->JoystickGroup());
     console->HideJoystickUI();
     EXPECT_EQ(console->JoystickGroup()->alpha(), 0.0f);
+}
+
+// In a player's game (no --developer) the same keys change nothing.
+TEST_F(ConsoleGameTest, WithoutTheDeveloperFlagItsKeysDoNothing) {
+    Engine::Application::SetDeveloperMode(false);
+    StartGame();
+    const int boat = Stage(console->boat1Upgrade);
+    const int workers = Stage(console->worker1Upgrade);
+    const int money = CurrenciesController::Get(Currency::Type::Money);
+    const int level = ExperienceController::CurrentLevel();
+    const int carried = PlayerBehavior::Storage()->Count();
+    Press({KeyCode::Q, KeyCode::W, KeyCode::E, KeyCode::M, KeyCode::Z, KeyCode::I, KeyCode::Alpha5, KeyCode::Alpha0,
+           KeyCode::Alpha4, KeyCode::Alpha2, KeyCode::A, KeyCode::Space});
+    StepFrames(30, kDt);
+    EXPECT_EQ(Stage(console->boat1Upgrade), boat);
+    EXPECT_EQ(Stage(console->worker1Upgrade), workers);
+    EXPECT_EQ(CurrenciesController::Get(Currency::Type::Money), money);
+    EXPECT_EQ(ExperienceController::CurrentLevel(), level);
+    EXPECT_EQ(PlayerBehavior::Storage()->Count(), carried);
+    EXPECT_TRUE(VantorConsoleController::isUIActive);
+    EXPECT_TRUE(VantorConsoleController::enableRV);
+    EXPECT_EQ(console->CurrentPier(), 1);
+
+    // The same run switched to a developer's: M now pays.
+    Engine::Application::SetDeveloperMode(true);
+    Press({KeyCode::M});
+    EXPECT_EQ(CurrenciesController::Get(Currency::Type::Money), money + 1000);
 }
 
 TEST_F(ConsoleGameTest, ItsSwitchesHoldAdvertsBackAndABannerShowsAtOnceWhenAllowed) {

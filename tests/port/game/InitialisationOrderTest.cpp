@@ -31,6 +31,7 @@
 #include "tests/engine/persistence/TempFolder.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/support/game/GameWorld.h"
+#include "KelpPaths.h"
 
 namespace Orvane::Kelporia::Testing {
 namespace {

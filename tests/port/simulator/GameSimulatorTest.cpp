@@ -10,6 +10,7 @@
 #include "port/upgrades/SimpleUpgrade.h"
 #include "tests/engine/persistence/TempFolder.h"
 #include "tests/support/SceneFixture.h"
+#include "KelpPaths.h"
 
 namespace Orvane::Kelporia {
 namespace {

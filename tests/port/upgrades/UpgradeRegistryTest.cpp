@@ -10,6 +10,7 @@
 #include "progression/experience/ExperienceController.h"
 #include "progression/ui/UpgradesFloatingText.h"
 #include "tests/port/upgrades/UpgradesFixture.h"
+#include "KelpPaths.h"
 
 namespace Orvane::Kelporia::Testing {
 namespace {

@@ -124,8 +124,11 @@ TEST_F(UIGameTest, TheFishingButtonGrowsInAndOneUseHidesItUntilReset) {
     EXPECT_EQ(fishing->transform().localScale().x, 0.0f);
     StepSeconds(0.4);
     EXPECT_GT(fishing->transform().localScale().x, 0.75f);
+    int focused = 0;
+    auto focus = UIGame::FocusCustomer().Connect([&focused] { ++focused; });
     page->OnFishingButtonClicked();
     page->OnFishingButtonClicked();  // a second tap on the way out does nothing
+    EXPECT_EQ(focused, 1) << "the fishing customer is shown once";
     EXPECT_FALSE(page->IsFishingButtonActive());
     StepSeconds(0.3);
     EXPECT_FALSE(fishing->activeSelf());

@@ -14,6 +14,7 @@
 #include "tests/engine/persistence/TempFolder.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/support/game/GameWorld.h"
+#include "KelpPaths.h"
 
 namespace Orvane::Kelporia::Testing {
 namespace {
@@ -49,7 +50,7 @@ TEST_F(MapPageGameTest, TheMapShowsItsLevelsAndClosesWithItsCross) {
     EXPECT_EQ(tiles[0]->completePercentageText->text(), "35%");
     EXPECT_FALSE(tiles[0]->enterButton->gameObject().activeSelf());  // the current level
     EXPECT_TRUE(tiles[1]->lockedPart->activeSelf());
-    EXPECT_EQ(map->levelsHolder->sizeDelta().y, 1600.0f);
+    EXPECT_EQ(map->levelsHolder->sizeDelta().y, 2400.0f);
 
     UIController::ShowPage<UIMap>();
     EXPECT_TRUE(map->IsPageDisplayed());
