@@ -14,6 +14,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "KelpPaths.h"
+#ifdef KELP_HAS_SAVE_PEER
+#include "SavePeerPaths.h"
+#endif
+
 #include "engine/persistence/AtomicFile.h"
 #include "engine/persistence/NrbfReader.h"
 #include "engine/persistence/NrbfWriter.h"
@@ -46,7 +51,7 @@ namespace Orvane::Kelporia::Testing {
 namespace {
 
 const std::filesystem::path kHere = KELP_TEST_DIR;
-const std::filesystem::path kRepository = kHere / "../../../..";
+const std::filesystem::path kRepository = KELP_SOURCE_DIR;
 const std::string kMainScene = (kRepository / "assets/scenes/Game.json").string();
 
 std::vector<std::uint8_t> Bytes(const std::filesystem::path& path) {
@@ -58,7 +63,7 @@ std::vector<std::uint8_t> Bytes(const std::filesystem::path& path) {
 // The build identifier of the main scene's composition root: a save of another is dropped.
 std::string GameBuildId() {
     std::ifstream in(kMainScene);
-    const auto scene = nlohmann::json::parse(in);
+    const auto scene = nlohmann::json::parse(in, nullptr, true, true);  // the scenes carry comments
     std::string found;
     std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& j) {
         if (j.is_object()) {
@@ -80,7 +85,7 @@ struct PeerRun {
 // Runs the C# peer under Mono with `args`; its standard output and error together.
 PeerRun RunPeer(const std::vector<std::string>& args) {
     PeerRun run;
-#if defined(KELP_MONO) && defined(KELP_SAVE_PEER)
+#ifdef KELP_HAS_SAVE_PEER
     auto quote = [](const std::string& s) {
         std::string q = "'";
         for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);

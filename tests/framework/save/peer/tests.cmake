@@ -22,8 +22,10 @@ if(TARGET framework_save_peer_tests)
       VERBATIM)
     add_custom_target(save_peer ALL DEPENDS ${peer_dir}/${peer_library}.dll ${peer_dir}/SavePeer.exe)
     add_dependencies(framework_save_peer_tests save_peer)
-    target_compile_definitions(framework_save_peer_tests PRIVATE KELP_MONO="${KELP_MONO}"
-                               KELP_SAVE_PEER="${peer_dir}/SavePeer.exe")
+    # In a generated header, as the checkout's paths are: the compiler's command line stays the same.
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/SavePeerPaths.h
+         CONTENT "#pragma once\n#define KELP_MONO \"${KELP_MONO}\"\n#define KELP_SAVE_PEER \"${peer_dir}/SavePeer.exe\"\n")
+    target_compile_definitions(framework_save_peer_tests PRIVATE KELP_HAS_SAVE_PEER)
   else()
     message(WARNING "mcs or mono is missing: the save peer is not built and its tests fail (scripts/setup installs them)")
   endif()
