@@ -20,7 +20,6 @@
 #include "framework/pool/FrameworkPoolComponents.h"
 #include "framework/ui/FrameworkUiComponents.h"
 #include "integration/ads/AdsComponents.h"
-#include "integration/analytics/AnalyticsComponents.h"
 #include "integration/console/ConsoleComponents.h"
 #include "integration/creatives/CreativesComponents.h"
 #include "integration/services/ServicesComponents.h"
@@ -57,6 +56,11 @@
 
 namespace Orvane::Kelporia {
 
+std::string StartUpSceneFor(const std::string& namedScene) {
+    if (namedScene == "Game" || namedScene.rfind("Level_", 0) == 0) return "First";
+    return {};
+}
+
 void RegisterGameModules(Engine::ComponentRegistry& registry) {
     Engine::RegisterAnimationComponents(registry);
     Engine::RegisterAudioComponents(registry);
@@ -72,7 +76,6 @@ void RegisterGameModules(Engine::ComponentRegistry& registry) {
     RegisterFrameworkModulesComponents(registry);
     RegisterFrameworkAudioComponents(registry);
     RegisterAdsComponents(registry);
-    RegisterAnalyticsComponents(registry);
     RegisterServicesComponents(registry);
     RegisterConsoleComponents(registry);
     RegisterCreativesComponents(registry);

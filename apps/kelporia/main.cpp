@@ -3,5 +3,6 @@
 #include "engine/render/gl/GlWindow.h"
 
 int main(int argc, char** argv) {
-    return Engine::Application::Main(argc, argv, &Orvane::Kelporia::RegisterGameModules, &Engine::Gl::GlWindow::Create);
+    return Engine::Application::Main(argc, argv, &Orvane::Kelporia::RegisterGameModules, &Engine::Gl::GlWindow::Create,
+                                     &Orvane::Kelporia::StartUpSceneFor);
 }

@@ -12,6 +12,7 @@
 #include "engine/time/Routine.h"
 #include "framework/tween/TweenCase.h"
 #include "port/level/INavMeshAgent.h"
+#include "resources/carried/IStorageCarrier.h"
 #include "resources/carried/SimpleEntityStorageBehavior.h"
 #include "resources/storage/ResourcePileData.h"
 
@@ -29,9 +30,13 @@ class CarUIIndicator;
 // A pooled market or food-place customer: walks on the level's navigation mesh with a carried
 // stack, appears and shrinks away, and goes back to its pool by being deactivated. The market
 // and food-place customers add their own flows on top.
-class CustomerBehavior : public Engine::Behaviour, public INavMeshAgent {
+class CustomerBehavior : public Engine::Behaviour, public INavMeshAgent, public IStorageCarrier {
 public:
     const char* TypeName() const override { return "CustomerBehavior"; }
+
+    Kind CarrierKind() const override { return Kind::Customer; }
+    EntityStorageBehavior* CarriedStorage() const override { return storage.get(); }
+    Engine::GameObject& CarrierObject() const override { return gameObject(); }
 
     static constexpr int MOVEMENT_HASH = Engine::Animator::StringToHash("Movement Multiplier");
     static constexpr int IS_CARRYING_HASH = Engine::Animator::StringToHash("Is Holding");

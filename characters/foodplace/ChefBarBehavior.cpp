@@ -4,6 +4,7 @@
 
 #include "characters/foodplace/FoodPlaceCustomerBehavior.h"
 #include "characters/foodplace/FoodPlaceTable.h"
+#include "characters/workers/WorkerBehavior.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/time/Time.h"

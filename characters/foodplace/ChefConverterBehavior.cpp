@@ -1,5 +1,6 @@
 #include "characters/foodplace/ChefConverterBehavior.h"
 
+#include "characters/workers/WorkerBehavior.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/time/Time.h"

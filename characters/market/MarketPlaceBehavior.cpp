@@ -7,6 +7,7 @@
 #include "characters/market/MarketCustomersSpawner.h"
 #include "characters/market/StallBehavior.h"
 #include "characters/player/PlayerBehavior.h"
+#include "characters/workers/WorkerBehavior.h"
 #include "characters/workers/WorkersManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"

@@ -37,6 +37,7 @@
 #include "progression/offers/HoverboardSpawner.h"
 #include "progression/store/PlayerSkinProduct.h"
 #include "progression/store/StoreController.h"
+#include "resources/carried/PlayerCarrier.h"
 #include "resources/items/ResourceManager.h"
 
 namespace Orvane::Kelporia {
@@ -70,6 +71,7 @@ Engine::Quaternion Nlerp(const Engine::Quaternion& from, Engine::Quaternion to, 
 
 void PlayerBehavior::Awake() {
     instance = this;
+    PlayerCarrier::Register(*this, *this);
     speedBoostValue = 1.0f;
     if (Engine::NavMeshAgent* a = agent.get()) {
         defaultSpeed = maxSpeed = a->speed();
@@ -124,6 +126,7 @@ void PlayerBehavior::OnDisable() { Unsubscribe(); }
 void PlayerBehavior::OnDestroy() {
     Unsubscribe();
     if (instance.get() == this) instance.reset();
+    PlayerCarrier::Unregister(*this);
 }
 
 void PlayerBehavior::ApplyAgentSpeed() {

@@ -12,6 +12,7 @@
 #include "engine/scene/TemplateRef.h"
 #include "engine/scene/TypeBuilder.h"
 #include "framework/tween/Ease.h"
+#include "resources/carried/IStorageCarrier.h"
 #include "resources/carried/SimpleEntityStorageBehavior.h"
 #include "resources/storage/ResourcePileData.h"
 
@@ -43,7 +44,7 @@ struct VirtualCameraCase;
 // negative-x part of the level. Other systems reach it only through its static accessors.
 // Its looks: the skin model, dust at each step, the jetpack's flight over water with its two
 // jets, and the hoverboard it rides.
-class PlayerBehavior final : public Engine::Behaviour {
+class PlayerBehavior final : public Engine::Behaviour, public IStorageCarrier {
 public:
     static constexpr float RUN_INPUT_THRESHOLD = 0.1f;   // squared stick length above which the player runs
     static constexpr float TURN_FACTOR = 0.2f;           // share of the turn towards the goal, per frame
@@ -68,6 +69,10 @@ public:
 
     const char* TypeName() const override { return "PlayerBehavior"; }
     static void Reflect(Engine::TypeBuilder<PlayerBehavior>& t);
+
+    Kind CarrierKind() const override { return Kind::Player; }
+    EntityStorageBehavior* CarriedStorage() const override { return storage.get(); }
+    Engine::GameObject& CarrierObject() const override { return gameObject(); }
 
     Engine::Handle<Engine::NavMeshAgent> agent;  // enabled once the level's navigation mesh exists
     Engine::Handle<SimpleEntityStorageBehavior> storage;  // the carried stack

@@ -11,6 +11,7 @@
 #include "engine/time/Routine.h"
 #include "port/level/INavMeshAgent.h"
 #include "resources/carried/EntityStorageBehavior.h"
+#include "resources/carried/IStorageCarrier.h"
 #include "resources/items/ResourceType.h"
 
 namespace Engine {
@@ -32,9 +33,16 @@ class ResourcePileData;
 // carries items in its own stack and is driven by its behaviour tree. Transfer zones find its
 // stack through it when an object on the worker layer enters them. Workers come from pools and
 // go back by Disable.
-class WorkerBehavior : public Engine::Behaviour, public INavMeshAgent, public Engine::IAnimationEventReceiver {
+class WorkerBehavior : public Engine::Behaviour,
+                       public INavMeshAgent,
+                       public Engine::IAnimationEventReceiver,
+                       public IStorageCarrier {
 public:
     const char* TypeName() const override { return "WorkerBehavior"; }
+
+    Kind CarrierKind() const override { return Kind::Worker; }
+    EntityStorageBehavior* CarriedStorage() const override { return storage.get(); }
+    Engine::GameObject& CarrierObject() const override { return gameObject(); }
 
     Engine::Handle<Engine::NavMeshAgent> agent;
     Engine::Handle<Engine::Animator> animator;  // its object is the visible model

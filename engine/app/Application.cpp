@@ -147,6 +147,15 @@ int Application::Run() {
     FrameTimes times;
 
     SignalScope signals;
+    // A scene that needs the start-up (the services, the tween host, the loading screen that
+    // leads into it) would run without them: the start-up runs first.
+    if (startUpRule) {
+        const std::string first = startUpRule(options_.scene);
+        if (!first.empty() && first != options_.scene) {
+            Debug::Log("The scene \"{}\" is reached through the start-up: starting from \"{}\".", options_.scene, first);
+            options_.scene = first;
+        }
+    }
     world.scenes().LoadSceneAsync(options_.scene, LoadSceneMode::Single);
     auto nextFrame = std::chrono::steady_clock::now();
     for (;;) {
@@ -198,7 +207,8 @@ int Application::Run() {
     return 0;
 }
 
-int Application::Main(int argc, char** argv, Registration registration, WindowFactory windowFactory) {
+int Application::Main(int argc, char** argv, Registration registration, WindowFactory windowFactory,
+                      StartUpRule startUpRule) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = CommandLine::Parse(args, error);
@@ -210,7 +220,9 @@ int Application::Main(int argc, char** argv, Registration registration, WindowFa
         std::fputs(CommandLine::Usage().c_str(), stdout);
         return 0;
     }
-    return Application(std::move(*options), std::move(registration), std::move(windowFactory)).Run();
+    Application app(std::move(*options), std::move(registration), std::move(windowFactory));
+    app.startUpRule = std::move(startUpRule);
+    return app.Run();
 }
 
 }  // namespace Engine

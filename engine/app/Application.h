@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/app/AppOptions.h"
 #include "engine/app/AppWindow.h"
@@ -18,18 +19,23 @@ public:
     using Registration = std::function<void(ComponentRegistry&)>;
     // Makes the window of a run that is not headless; none: every run is headless.
     using WindowFactory = std::function<std::unique_ptr<AppWindow>()>;
+    // The scene a run must start from when the named one is reached only through the game's
+    // start-up; empty: the named scene starts the run itself.
+    using StartUpRule = std::function<std::string(const std::string& namedScene)>;
 
     Application(AppOptions options, Registration registration, WindowFactory windowFactory = {});
 
     // Called once the world exists, before the first frame (tests point the asset folders
     // elsewhere here).
     std::function<void(World&)> onWorldCreated;
+    StartUpRule startUpRule;
 
     // Exit code: 0 after a normal end, 1 when the game could not start or stopped on a data error.
     int Run();
 
     // Parses the command line and runs; 2 for a bad command line.
-    static int Main(int argc, char** argv, Registration registration, WindowFactory windowFactory = {});
+    static int Main(int argc, char** argv, Registration registration, WindowFactory windowFactory = {},
+                    StartUpRule startUpRule = {});
 
     // Ends the run after the current frame, as SIGINT and SIGTERM do.
     static void RequestQuit();

@@ -109,7 +109,8 @@ std::optional<AppOptions> CommandLine::Parse(const std::vector<std::string>& arg
 
 std::string CommandLine::Usage() {
     return "usage: kelporia [options] [SCENE]\n"
-           "  SCENE              the scene to load (default First)\n"
+           "  SCENE              the scene to start in (default First; a scene reached\n"
+           "                     through the start-up starts from it)\n"
            "  --headless         run without a window\n"
            "  --seconds N        stop after N seconds of game time\n"
            "  --fixed-dt S       step frames of S seconds as fast as possible\n"

@@ -52,14 +52,14 @@ void CameraBrain::UpdateNow(float deltaTime) {
         active_ = best;
     }
 
-    CameraState target = best->ComputeState();
+    CameraState target = best->ComputeState(deltaTime);
     if (blending_) {
         blend_.elapsed += deltaTime;
         if (blend_.elapsed >= blend_.duration) {
             blending_ = false;
             blendSource_.reset();
         } else {
-            if (VirtualCamera* source = blendSource_.get()) blendSourceState_ = source->ComputeState();
+            if (VirtualCamera* source = blendSource_.get()) blendSourceState_ = source->ComputeState(deltaTime);
             target = CameraState::Lerp(blendSourceState_, target, blendDefinition_.Weight(blend_.elapsed));
         }
     }

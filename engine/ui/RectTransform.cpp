@@ -122,6 +122,9 @@ void RectTransform::RefreshChildren() const {
     const RectTransform* first = Find(gameObject());
     const Rect measured = first && first != this ? first->rect() : r;
     for (Transform* child : transform().children()) {
+        // A hidden subtree (a closed window) is placed once it is shown again, before it is
+        // drawn or pressed: the next walk reaches it, and every read places the element read.
+        if (!child->gameObject().activeSelf()) continue;
         if (auto* c = Find(child->gameObject())) {
             c->SyncAgainst(r);
             c->RefreshChildrenWithin(c->RectFor(measured));
@@ -133,6 +136,7 @@ void RectTransform::RefreshChildren() const {
 // every element, which made a deep canvas cost its depth again at each node every frame.
 void RectTransform::RefreshChildrenWithin(const Rect& own) const {
     for (Transform* child : transform().children()) {
+        if (!child->gameObject().activeSelf()) continue;
         if (auto* c = Find(child->gameObject())) {
             c->SyncAgainst(own);
             c->RefreshChildrenWithin(c->RectFor(own));

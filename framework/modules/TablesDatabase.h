@@ -4,22 +4,12 @@
 #include <vector>
 
 #include "engine/scene/DataAsset.h"
+#include "framework/modules/ISpreadsheetParse.h"
 
 namespace Engine {
 template <class T>
 class TypeBuilder;
 }
-
-namespace Orvane {
-struct TableSettings;
-}
-
-// A data asset that takes its values from a table.
-class ISpreadsheetParse {
-public:
-    virtual ~ISpreadsheetParse() = default;
-    virtual void ParseSpreadsheetData(Orvane::TableSettings& table) = 0;
-};
 
 namespace Orvane {
 

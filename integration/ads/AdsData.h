@@ -2,9 +2,12 @@
 #include <string>
 
 #include "engine/scene/DataAsset.h"
+#include "integration/ads/AdMobData.h"
 #include "integration/ads/AdvertisingModules.h"
 #include "integration/ads/DummyContainer.h"
+#include "integration/ads/IronSourceContainer.h"
 #include "integration/ads/MAXContainer.h"
+#include "integration/ads/ReservedNetworkContainer.h"
 
 namespace Orvane::Kelporia {
 
@@ -15,6 +18,10 @@ public:
     AdvertisingModules bannerType = AdvertisingModules::Dummy;
     AdvertisingModules interstitialType = AdvertisingModules::Dummy;
     AdvertisingModules rewardedVideoType = AdvertisingModules::Dummy;
+    // The networks' settings; no handler of this build reads the first four.
+    AdMobData adMobContainer;
+    ReservedNetworkContainer reservedNetworkContainer;  // network value 3
+    IronSourceContainer ironSourceContainer;
     MAXContainer maxContainer;
     DummyContainer dummyContainer;
     bool testMode = false;

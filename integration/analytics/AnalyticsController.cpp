@@ -8,6 +8,7 @@
 #include "engine/publisher/PublisherService.h"
 #include "framework/save/SaveController.h"
 #include "integration/analytics/AnalyticsSaveData.h"
+#include "resources/money/MoneyStackBehaviour.h"
 
 namespace Orvane::Kelporia {
 namespace {
@@ -15,6 +16,13 @@ namespace {
 Engine::PublisherService& Service() { return Engine::PublisherService::Current(); }
 
 std::string Format(const char* format, int value) { return fmt::format(fmt::runtime(format), value); }
+
+// Money stacks report their picks through an event of their own: for the whole run each report
+// is sent as a resource source.
+const Engine::Event<float, const std::string&>::Scoped moneyPicks =
+    MoneyStackBehaviour::OnPicksReported().Connect([](float amount, const std::string& source) {
+        AnalyticsController::OnMoneyPicked(Currency::Type::Money, amount, source, "0");
+    });
 
 // The checkpoint of `type` in a kind's table, or nothing.
 const char* Lookup(std::initializer_list<std::pair<UpgradeType, const char*>> table, UpgradeType type) {

@@ -74,6 +74,7 @@ void VantorConsoleController::Reflect(Engine::TypeBuilder<VantorConsoleControlle
         .Field("waterStreamMaterial", &VantorConsoleController::waterStreamMaterial)
         .Field("dockMaterial", &VantorConsoleController::dockMaterial)
         .Field("playerMaterial", &VantorConsoleController::playerMaterial)
+        .Field("playerSkins", &VantorConsoleController::playerSkins)
         .Field("boat1Upgrade", &VantorConsoleController::boat1Upgrade)
         .Field("container1Upgrade", &VantorConsoleController::container1Upgrade)
         .Field("worker1Upgrade", &VantorConsoleController::worker1Upgrade)
@@ -147,6 +148,7 @@ void VantorConsoleController::ReadKeys() {
     if (Input::GetKeyDown(KeyCode::C)) AddItems(PierItem(ResourceType::Sushi_1));
     if (Input::GetKeyDown(KeyCode::M)) Add1000Money();
     if (Input::GetKeyDown(KeyCode::Space)) ResetItems();
+    if (Input::GetKeyDown(KeyCode::N)) SwitchSkin();
     if (Input::GetKeyDown(KeyCode::I)) ToggleUI();
 
     for (int digit = 1; digit <= 9; ++digit)
@@ -170,7 +172,10 @@ void VantorConsoleController::UpgradeKeys() {
         if (Input::GetKeyDown(k.up)) UpgradeStage(k.kind, currentPier);
         if (!Input::GetKeyDown(k.reset)) continue;
         // With a control key held, H is the hoverboard's key, never a reset.
-        if (k.reset == KeyCode::H && control) continue;
+        if (k.reset == KeyCode::H && control) {
+            SetPlayerHoverboard(!PlayerHoverboard());
+            continue;
+        }
         ResetUpgrade(k.kind, currentPier);
     }
 }
@@ -222,6 +227,20 @@ void VantorConsoleController::ResetMoney() { CurrenciesController::Set(Currency:
 void VantorConsoleController::ResetItems() {
     if (PlayerBehavior* player = PlayerBehavior::Instance()) player->ResetItems();
 }
+
+void VantorConsoleController::SwitchSkin() {
+    if (playerSkins.empty()) {
+        Engine::Debug::LogError("[Console]: There are no player skins to switch to");
+        return;
+    }
+    currentPlayerSkin = (currentPlayerSkin + 1) % static_cast<int>(playerSkins.size());
+    if (PlayerBehavior* player = PlayerBehavior::Instance())
+        player->SetGraphics(playerSkins[static_cast<std::size_t>(currentPlayerSkin)]);
+}
+
+bool VantorConsoleController::PlayerHoverboard() { return PlayerBehavior::DevHoverboard(); }
+
+void VantorConsoleController::SetPlayerHoverboard(bool value) { PlayerBehavior::SetDevHoverboard(value); }
 
 void VantorConsoleController::LevelUp() { ExperienceController::SetLevelDev(ExperienceController::CurrentLevel() + 1); }
 
@@ -397,6 +416,24 @@ Engine::Vector3 VantorConsoleController::FollowOffset() const {
 
 void VantorConsoleController::SetFollowOffset(const Engine::Vector3& offset) {
     if (Engine::VirtualCamera* camera = MainVirtualCamera()) camera->SetFollowOffset(offset);
+}
+
+Engine::Vector3 VantorConsoleController::CameraDamping() const {
+    const Engine::VirtualCamera* camera = MainVirtualCamera();
+    return camera ? camera->followDamping() : Engine::Vector3{0.0f};
+}
+
+void VantorConsoleController::SetCameraDamping(const Engine::Vector3& damping) {
+    if (Engine::VirtualCamera* camera = MainVirtualCamera()) camera->SetFollowDamping(damping);
+}
+
+Engine::Vector3 VantorConsoleController::AimOffset() const {
+    const Engine::VirtualCamera* camera = MainVirtualCamera();
+    return camera ? camera->aimOffset() : Engine::Vector3{0.0f};
+}
+
+void VantorConsoleController::SetAimOffset(const Engine::Vector3& offset) {
+    if (Engine::VirtualCamera* camera = MainVirtualCamera()) camera->SetAimOffset(offset);
 }
 
 }  // namespace Orvane::Kelporia

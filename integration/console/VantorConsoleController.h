@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/scene/TemplateRef.h"
 #include "resources/items/ResourceType.h"
 
 namespace Engine {
@@ -50,6 +51,7 @@ public:
     std::shared_ptr<Engine::Material> waterStreamMaterial;
     std::shared_ptr<Engine::Material> dockMaterial;
     std::shared_ptr<Engine::Material> playerMaterial;
+    std::vector<Engine::TemplateRef> playerSkins;  // the models N steps through
     // Upgrade assets per pier; the registry's copy of the same type is the one changed.
     std::shared_ptr<BaseUpgrade> boat1Upgrade, container1Upgrade, worker1Upgrade, converter1Upgrade, market1Upgrade,
         waiter1Upgrade, sushi1Upgrade;
@@ -126,6 +128,9 @@ public:
     void Add100000Money();
     void ResetMoney();
     void ResetItems();
+    // The next of `playerSkins` (the first again after the last) on the player.
+    void SwitchSkin();
+    int CurrentPlayerSkin() const { return currentPlayerSkin; }
     void LevelUp();
     void SetPlayerSize();
     void SetPlayerSpeed();
@@ -177,6 +182,15 @@ public:
     // The main virtual camera's offset from its follow target (zero while there is none).
     Engine::Vector3 FollowOffset() const;
     void SetFollowOffset(const Engine::Vector3& offset);
+    // The main virtual camera's follow damping (seconds per world axis) and the offset of the
+    // point it aims at from its target (zero while there is none).
+    Engine::Vector3 CameraDamping() const;
+    void SetCameraDamping(const Engine::Vector3& damping);
+    Engine::Vector3 AimOffset() const;
+    void SetAimOffset(const Engine::Vector3& offset);
+    // The player's developer hoverboard: whether one is ridden; mounting or dismounting to match.
+    static bool PlayerHoverboard();
+    static void SetPlayerHoverboard(bool value);
 
     // What the ready conditions of the advertising manager ask.
     bool ExtraInterstitialReadyConditions() const { return interstitialEnabled; }
@@ -205,6 +219,7 @@ private:
     Engine::Handle<CreativesPointerController> creativesPointerController;
     bool control = false;
     int currentPier = 1;
+    int currentPlayerSkin = 0;
     std::uint64_t interstitialCondition = 0;
     std::uint64_t bannerCondition = 0;
 };

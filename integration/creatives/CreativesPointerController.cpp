@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/time/Time.h"
@@ -48,6 +49,8 @@ void CreativesPointerController::Start() {
 }
 
 void CreativesPointerController::Update() {
+    // A capture tool of a developer's run: in a player's game P does nothing.
+    if (!Engine::Application::IsDeveloperMode()) return;
     if (Engine::Input::GetKeyDown(Engine::KeyCode::P)) {
         if (isPointerEnabled)
             DisablePointer();

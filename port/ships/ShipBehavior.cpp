@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "characters/workers/WorkerBehavior.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"

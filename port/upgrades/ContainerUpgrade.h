@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/scene/TemplateRef.h"
+#include "framework/modules/ISpreadsheetParse.h"
 #include "port/upgrades/Upgrade.h"
 
 namespace Orvane::Kelporia {
@@ -10,14 +11,18 @@ struct ContainerStage : BaseUpgradeStage {
 
     const Engine::TemplateRef& ContainerPrefab() const { return containerPrefab; }
     float DeliveringTime() const { return deliveringTime; }
+    // Kept for the editor's tools: the delivering time is data and stays as it is.
+    void SetDeliveringTimeEditor(float) {}
 
     static void Reflect(Engine::TypeBuilder<ContainerStage>& t);
 };
 
 // The containers of the containers pier.
-class ContainerUpgrade : public Upgrade<ContainerStage> {
+class ContainerUpgrade : public Upgrade<ContainerStage>, public ISpreadsheetParse {
 public:
     void Initialise() override;
+    // Its stages are not read from tables: a table aimed at it changes nothing.
+    void ParseSpreadsheetData(TableSettings&) override {}
 
     static void Reflect(Engine::TypeBuilder<ContainerUpgrade>& t);
 };

@@ -3,6 +3,7 @@
 
 #include "characters/workers/WorkerType.h"
 #include "engine/core/Math.h"
+#include "framework/modules/ISpreadsheetParse.h"
 #include "port/upgrades/Upgrade.h"
 #include "resources/items/ResourceType.h"
 
@@ -21,8 +22,11 @@ struct PierWorkersCase : BaseUpgradeStage {
 };
 
 // The crew of a pier, the market place or the food place.
-class PierWorkersUpdate : public Upgrade<PierWorkersCase> {
+class PierWorkersUpdate : public Upgrade<PierWorkersCase>, public ISpreadsheetParse {
 public:
+    // Its stages are not read from tables: a table aimed at it changes nothing.
+    void ParseSpreadsheetData(TableSettings&) override {}
+
     void Initialise() override;
 
     static void Reflect(Engine::TypeBuilder<PierWorkersUpdate>& t);

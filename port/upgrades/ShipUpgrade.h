@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/modules/ISpreadsheetParse.h"
 #include "port/upgrades/MultiChoiceUpgrade.h"
 #include "port/upgrades/ShipPartData.h"
 #include "resources/items/ResourceType.h"
@@ -25,8 +26,11 @@ struct ShipStage : BaseUpgradeStage {
 
 // A pier's boat. Stage i's choice picks one of stage i's options; choice i is recorded as
 // entry i of the record, so an entry always refers to the options of its own stage.
-class ShipUpgrade : public MultiChoiceUpgrade<ShipStage> {
+class ShipUpgrade : public MultiChoiceUpgrade<ShipStage>, public ISpreadsheetParse {
 public:
+    // Its stages are not read from tables: a table aimed at it changes nothing.
+    void ParseSpreadsheetData(TableSettings&) override {}
+
     bool hasInitialBody = false;  // a new save owns option 0 of stage 0 without payment
 
     bool HasInitialBody() const { return hasInitialBody; }

@@ -46,6 +46,8 @@ public:
     }
     void TestInfo() const { Engine::Debug::Log("{}: {}", Kelporia::UpgradeTypeName(this->upgradeType), this->UpgradeLevel()); }
     void TestUpgrade() { UpgradeStage(); }
+    // Prices are data: the aid leaves them as they are.
+    void IncreasePrice() {}
 };
 
 }  // namespace Orvane::Kelporia

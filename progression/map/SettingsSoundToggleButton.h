@@ -1,39 +1,20 @@
 #pragma once
-#include <memory>
-
-#include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/TypeBuilder.h"
-#include "engine/ui/Image.h"
-#include "progression/map/SettingsButtonBase.h"
+#include "progression/map/SettingsToggleButton.h"
 
 namespace Orvane::Kelporia {
 
 // The settings column's sound switch: full volume or silence, stored at once through the audio
 // controller.
-class SettingsSoundToggleButton final : public SettingsButtonBase {
+class SettingsSoundToggleButton final : public SettingsToggleButton {
 public:
     const char* TypeName() const override { return "SettingsSoundToggleButton"; }
-    static void Reflect(Engine::TypeBuilder<SettingsSoundToggleButton>& t);
+    static void Reflect(Engine::TypeBuilder<SettingsSoundToggleButton>& t) { t.Base<SettingsToggleButton>(); }
 
-    // Always listed by the panel.
-    bool IsActive() override { return true; }
-    void OnClick() override;
-    void Start() override;
-
-    bool IsSoundOn() const { return isActive; }
-
-    Engine::Handle<Engine::Image> imageRef;
-    std::shared_ptr<Engine::Sprite> activeSprite;
-    std::shared_ptr<Engine::Sprite> disableSprite;
-    // Shown while the sound is off: the crossed-out look, since sprites carry no picture here.
-    Engine::Handle<Engine::GameObject> disabledMark;
-
-private:
-    void Redraw();
-
-    bool isActive = true;
+protected:
+    // Any volume above silence counts as on: a volume of 0.3 from an earlier build shows on too.
+    bool ReadSetting() const override;
+    void WriteSetting(bool on) override;
 };
 
 }  // namespace Orvane::Kelporia

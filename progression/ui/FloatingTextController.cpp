@@ -1,8 +1,11 @@
 #include "progression/ui/FloatingTextController.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "framework/save/LegacyStringHash.h"
+#include "resources/money/MoneyStackBehaviour.h"
 
 namespace Orvane::Kelporia {
 
@@ -19,9 +22,17 @@ void FloatingTextController::Inititalise() {
         c.Init();
         floatingTextLink[hash] = static_cast<int>(i);
     }
+    // Every collected money stack shows its amount in the "Money" style.
+    MoneyStackBehaviour::OnAnyPicked().RemoveAll(this);
+    MoneyStackBehaviour::OnAnyPicked().Add(this, [this](int amount, const Engine::Vector3& position) {
+        if (floatingTextController.get() == this) SpawnFloatingText(MONEY_STYLE_HASH, fmt::format("+{0}", amount), position);
+    });
 }
 
+const int FloatingTextController::MONEY_STYLE_HASH = FloatingTextController::GetHash("Money");
+
 void FloatingTextController::OnDestroy() {
+    MoneyStackBehaviour::OnAnyPicked().RemoveAll(this);
     if (floatingTextController.get() == this) floatingTextController.reset();
 }
 

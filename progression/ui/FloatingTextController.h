@@ -16,12 +16,15 @@ namespace Orvane::Kelporia {
 // Named text styles of the world, each with its own pool: collected money, experience, offers.
 class FloatingTextController final : public Engine::Behaviour {
 public:
+    static const int MONEY_STYLE_HASH;  // the style of collected money, "Money"
+
     const char* TypeName() const override { return "FloatingTextController"; }
     static void Reflect(Engine::TypeBuilder<FloatingTextController>& t) {
         t.Field("floatingTextCases", &FloatingTextController::floatingTextCases);
     }
 
-    // Becomes the instance and registers every style under its name's hash.
+    // Becomes the instance and registers every style under its name's hash; from then on it
+    // shows the amount of every money stack the player collects.
     void Inititalise();
     void OnDestroy() override;
 

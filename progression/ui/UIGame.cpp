@@ -20,6 +20,8 @@
 #include "port/level/LevelController.h"
 #include "progression/experience/ExperienceUIController.h"
 #include "progression/ui/UIRewardWindow.h"
+#include "resources/money/MoneyBehavior.h"
+#include "resources/money/MoneyUIManager.h"
 
 namespace Orvane::Kelporia {
 
@@ -76,10 +78,14 @@ void UIGame::WireButton(Engine::GameObject* object, void (UIGame::*method)()) {
     else if (auto* animated = object->GetComponent<UXButton>()) animated->onClick.Add(this, method);
 }
 
+Engine::RectTransform* UIGame::FlyingTextParent() { return MoneyUIManager::FlightParent(); }
+
+Engine::RectTransform* UIGame::FlyingTarget() { return MoneyUIManager::FlightTarget(); }
+
 void UIGame::Awake() {
     instance = this;
-    flyingTextParentStatic = flyingTextParent;
-    flyingTargetStatic = flyingTarget;
+    MoneyUIManager::SetFlightCanvas(flyingTextParent.get(), flyingTarget.get());
+    MoneyBehavior::OnMoneyUISpawned().Add(this, [this](const Engine::Vector3& from) { FlyMoney(from); });
     fadeImageStatic = fadeImage;
     seagullLastActivationTime = Engine::Time::time() + SEAGULL_FIRST_COOLDOWN_TIME;
     IsSeagulPaused = false;
@@ -108,8 +114,8 @@ void UIGame::Awake() {
 
 void UIGame::OnDestroy() {
     if (instance.get() == this) instance.reset();
-    if (flyingTextParentStatic.get() == flyingTextParent.get()) flyingTextParentStatic.reset();
-    if (flyingTargetStatic.get() == flyingTarget.get()) flyingTargetStatic.reset();
+    MoneyUIManager::ForgetFlightCanvas(flyingTextParent.get(), flyingTarget.get());
+    MoneyBehavior::OnMoneyUISpawned().RemoveAll(this);
     if (fadeImageStatic.get() == fadeImage.get()) fadeImageStatic.reset();
     if (SimpleEntityStorageBehavior* storage = PlayerBehavior::Storage()) {
         storage->OnEmptied.RemoveAll(this);

@@ -59,8 +59,8 @@ public:
     void FlyMoney(const Engine::Vector3& /*position*/) {}
 
     // Both measure anchored positions from the parent's top-left corner.
-    static Engine::RectTransform* FlyingTextParent() { return flyingTextParentStatic.get(); }
-    static Engine::RectTransform* FlyingTarget() { return flyingTargetStatic.get(); }
+    static Engine::RectTransform* FlyingTextParent();
+    static Engine::RectTransform* FlyingTarget();
     static Engine::Image* FadeImage() { return fadeImageStatic.get(); }
 
     // While set the seagull offer's clock does not fire (a camera focus, a level-up, fishing).
@@ -131,8 +131,6 @@ private:
     static void ShowPageByName(std::string_view typeName);
 
     static inline Engine::Handle<UIGame> instance;
-    static inline Engine::Handle<Engine::RectTransform> flyingTextParentStatic;
-    static inline Engine::Handle<Engine::RectTransform> flyingTargetStatic;
     static inline Engine::Handle<Engine::Image> fadeImageStatic;
 
     std::shared_ptr<::Orvane::Pool> flyingTextPool;

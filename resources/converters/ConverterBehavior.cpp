@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "characters/workers/WorkerBehavior.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/time/Time.h"
@@ -117,7 +116,7 @@ void ConverterBehavior::HideUI() {
     });
 }
 
-void ConverterBehavior::RemoveWorkerFromExtractor(WorkerBehavior* worker) {
+void ConverterBehavior::RemoveWorkerFromExtractor(IStorageCarrier* worker) {
     if (ResourceExtractorBehavior* z = outExtractor.get()) z->OnWorkerDisabled(worker);
 }
 

@@ -18,7 +18,7 @@
 
 namespace Orvane::Kelporia {
 
-class WorkerBehavior;
+class IStorageCarrier;
 
 // A machine that takes ingredients one at a time from the front of its input queue, shrinks
 // each away over a fixed time and puts one product into its output pile after every
@@ -69,7 +69,7 @@ public:
     void PlaySpawnAnimation();
     void ShowUI();
     void HideUI();
-    void RemoveWorkerFromExtractor(WorkerBehavior* worker);
+    void RemoveWorkerFromExtractor(IStorageCarrier* worker);
     // Empties both storages and stops converting: lever up, bar hidden at once, the product
     // count from zero, the ingredient under way back to its pool.
     void Clear();

@@ -3,8 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "framework/tween/Tween.h"
-#include "framework/ui/UIController.h"
-#include "progression/ui/UIGame.h"
 
 namespace Orvane::Kelporia {
 
@@ -37,7 +35,7 @@ void MoneyBehavior::StartJumpRotation() {
 
 void MoneyBehavior::SpawnMoneyUI() {
     const Engine::Vector3 from = visuals ? visuals->position() : transform().position();
-    if (auto* game = UIController::GetPage<UIGame>()) game->FlyMoney(from);
+    onMoneyUISpawned_.Invoke(from);
 }
 
 void MoneyBehavior::EndJump() {

@@ -3,6 +3,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/TypeBuilder.h"
@@ -27,10 +28,12 @@ public:
     void Shmiak();
     void Jump();
     void StartJumpRotation();
+    // Tells the interface that a bill left the world here, from its visuals.
     void SpawnMoneyUI();
     void EndJump();
 
     Engine::Animator* GetAnimator() const { return animator.get(); }
+    static Engine::Event<const Engine::Vector3&>& OnMoneyUISpawned() { return onMoneyUISpawned_; }
 
     Engine::Handle<Engine::Transform> visuals;
     Engine::Handle<MoneyRotator> rotator;
@@ -38,6 +41,8 @@ public:
 private:
     Engine::Handle<Engine::Animator> animator;
     std::shared_ptr<TweenCase> disableCase;
+
+    static inline Engine::Event<const Engine::Vector3&> onMoneyUISpawned_;
 };
 
 }  // namespace Orvane::Kelporia

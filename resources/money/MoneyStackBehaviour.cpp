@@ -3,7 +3,6 @@
 #include <cmath>
 #include <fmt/format.h>
 
-#include "characters/player/PlayerBehavior.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -12,8 +11,7 @@
 #include "framework/pool/PoolManager.h"
 #include "framework/save/LegacyStringHash.h"
 #include "framework/save/SaveController.h"
-#include "integration/analytics/AnalyticsController.h"
-#include "progression/ui/FloatingTextController.h"
+#include "resources/carried/PlayerCarrier.h"
 #include "resources/money/MoneyStackExplosionBehavior.h"
 #include "resources/money/MoneyStackFlightBehavior.h"
 #include "resources/money/MoneyStackPickupBehavior.h"
@@ -30,8 +28,6 @@ int Saturate(long long v) {
 
 }  // namespace
 
-const int MoneyStackBehaviour::TEXT_MONEY_HASH = FloatingTextController::GetHash("Money");
-
 void MoneyStackBehaviour::Reflect(Engine::TypeBuilder<MoneyStackBehaviour>& t) {
     t.Field("data", &MoneyStackBehaviour::data).Field("analyticsSourceID", &MoneyStackBehaviour::analyticsSourceID);
 }
@@ -47,6 +43,17 @@ void MoneyStackBehaviour::EnsureCompanions() {
 }
 
 void MoneyStackBehaviour::Awake() { EnsureCompanions(); }
+
+// Made on first use, so that a listener joining while the program starts finds them.
+Engine::Event<int, const Engine::Vector3&>& MoneyStackBehaviour::OnAnyPicked() {
+    static Engine::Event<int, const Engine::Vector3&> event;
+    return event;
+}
+
+Engine::Event<float, const std::string&>& MoneyStackBehaviour::OnPicksReported() {
+    static Engine::Event<float, const std::string&> event;
+    return event;
+}
 
 int MoneyStackBehaviour::GetMoneyStackHash(const std::string& name, int level, int dock, int number) {
     return LegacyStringHash::Compute(fmt::format("{0}_L{1}_D{2}_N{3}:moneyStack", name, level, dock, number));
@@ -208,8 +215,7 @@ Engine::Routine MoneyStackBehaviour::PickMoney() {
     const int final = PickedAmount(boostIncomeMultiplier, Amount());
     const float dx = Engine::Random::Range(-0.5f, 0.5f);
     const float dz = Engine::Random::Range(-0.5f, 0.5f);
-    FloatingTextController::SpawnFloatingText(TEXT_MONEY_HASH, fmt::format("+{0}", final),
-                                              PlayerBehavior::Position() + Engine::Vector3(dx, 5, dz));
+    OnAnyPicked().Invoke(final, PlayerCarrier::Position() + Engine::Vector3(dx, 5, dz));
     PendingMoneyCredits::Of(gameObject().world()).Add(final);
     OnMoneyPicked(final);
     SetAmount(0);
@@ -223,7 +229,7 @@ void MoneyStackBehaviour::Update() {
 }
 
 void MoneyStackBehaviour::ReportPickedAmount() {
-    AnalyticsController::OnMoneyPicked(Currency::Type::Money, static_cast<float>(tempPickedAmount), analyticsSourceID, "0");
+    OnPicksReported().Invoke(static_cast<float>(tempPickedAmount), analyticsSourceID);
     tempPickedAmount = 0;
     lastPickedTime = NO_REPORT;
 }

@@ -26,7 +26,6 @@ class MoneyStackPickupBehavior;
 // multiplier reaches the money balance half a second later.
 class MoneyStackBehaviour final : public Engine::Behaviour {
 public:
-    static const int TEXT_MONEY_HASH;            // floating-text style "Money"
     static constexpr float CREDIT_DELAY = 0.5f;  // seconds from the pick to the balance
     static constexpr float REPORT_DELAY = 1.5f;  // seconds after the last pick before analytics hears
     static constexpr float NO_REPORT = std::numeric_limits<float>::lowest();
@@ -62,6 +61,12 @@ public:
     // The shared multiplier of every picked amount (the selected skin's income boost).
     static float BoostIncomeMultiplier() { return boostIncomeMultiplier; }
     static void SetBoostIncomeMultiplier(float value) { boostIncomeMultiplier = value; }
+
+    // After every pick: the amount credited and where its floating text rises (above the player).
+    static Engine::Event<int, const Engine::Vector3&>& OnAnyPicked();
+    // The picks of one stack summed once the player has stopped picking there for a moment:
+    // the amount and the stack's analytics source.
+    static Engine::Event<float, const std::string&>& OnPicksReported();
 
     // The pick's bookkeeping for analytics without a pick.
     void OnMoneyPicked(int amount);

@@ -1,10 +1,10 @@
 #include "resources/money/MoneyStackPickupBehavior.h"
 
-#include "characters/player/PlayerBehavior.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "framework/core/Bezier.h"
 #include "framework/tween/Ease.h"
+#include "resources/carried/PlayerCarrier.h"
 
 namespace Orvane::Kelporia {
 
@@ -12,7 +12,7 @@ void MoneyStackPickupBehavior::OnEnable() {
     if (prepared) return;
     prepared = true;
     cases.clear();
-    target = PlayerBehavior::Transform();
+    target = PlayerCarrier::Transform();
 }
 
 void MoneyStackPickupBehavior::Update() {

@@ -8,7 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "framework/core/Bezier.h"
-#include "progression/ui/UIGame.h"
+#include "resources/money/MoneyUIManager.h"
 
 namespace Orvane::Kelporia {
 
@@ -39,7 +39,7 @@ void MoneyUIBehavior::ClearLines() {
 }
 
 void MoneyUIBehavior::ResetParent() {
-    if (auto* p = UIGame::FlyingTextParent()) transform().SetParent(&p->transform(), false);
+    if (auto* p = MoneyUIManager::FlightParent()) transform().SetParent(&p->transform(), false);
 }
 
 void MoneyUIBehavior::Fly(Engine::RectTransform& newParent, Engine::RectTransform& target, const Vector3& p,

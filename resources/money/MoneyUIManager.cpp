@@ -4,7 +4,6 @@
 #include "engine/time/Time.h"
 #include "framework/pool/PoolSettings.h"
 #include "framework/tween/Tween.h"
-#include "progression/ui/UIGame.h"
 
 namespace Orvane::Kelporia {
 
@@ -22,6 +21,16 @@ void MoneyUIManager::OnDestroy() {
     if (instance.get() == this) instance.reset();
 }
 
+void MoneyUIManager::SetFlightCanvas(Engine::RectTransform* parent, Engine::RectTransform* target) {
+    flightParent = parent;
+    flightTarget = target;
+}
+
+void MoneyUIManager::ForgetFlightCanvas(const Engine::RectTransform* parent, const Engine::RectTransform* target) {
+    if (flightParent.get() == parent) flightParent.reset();
+    if (flightTarget.get() == target) flightTarget.reset();
+}
+
 void MoneyUIManager::AddMoneyBehavior(const Engine::Vector3& position, const Engine::Vector3& prevPosition) {
     if (auto* m = instance.get()) m->AddMoney(position, prevPosition);
 }
@@ -34,8 +43,8 @@ void MoneyUIManager::AddMoney(const Engine::Vector3& position, const Engine::Vec
     } else if (++spawnedTextAmount > MAX_EXTRA_IN_WINDOW) {
         return;
     }
-    Engine::RectTransform* parent = UIGame::FlyingTextParent();
-    Engine::RectTransform* target = UIGame::FlyingTarget();
+    Engine::RectTransform* parent = FlightParent();
+    Engine::RectTransform* target = FlightTarget();
     if (!parent || !target || !moneyPool) return;
     MoneyUIBehavior* bill = moneyPool->GetPooledComponent(true);
     if (!bill) return;

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/scene/TypeBuilder.h"
 #include "framework/pool/ObjectTemplate.h"
 #include "framework/pool/PoolGeneric.h"
@@ -28,6 +29,13 @@ public:
     void LateUpdate() override;
 
     static MoneyUIManager* Instance() { return instance.get(); }
+    // Where interface bills live and what they fly to (the money counter); the in-game page
+    // hands both over. Both measure anchored positions from the parent's top-left corner.
+    static void SetFlightCanvas(Engine::RectTransform* parent, Engine::RectTransform* target);
+    // Forgets the canvas only where it is still the one given.
+    static void ForgetFlightCanvas(const Engine::RectTransform* parent, const Engine::RectTransform* target);
+    static Engine::RectTransform* FlightParent() { return flightParent.get(); }
+    static Engine::RectTransform* FlightTarget() { return flightTarget.get(); }
     // An interface bill from a world position; `prevPosition` is where it was a frame before.
     static void AddMoneyBehavior(const Engine::Vector3& position, const Engine::Vector3& prevPosition);
     void AddMoney(const Engine::Vector3& position, const Engine::Vector3& prevPosition);
@@ -46,6 +54,8 @@ private:
     int spawnedTextAmount = 0;
 
     static inline Engine::Handle<MoneyUIManager> instance;
+    static inline Engine::Handle<Engine::RectTransform> flightParent;
+    static inline Engine::Handle<Engine::RectTransform> flightTarget;
 };
 
 }  // namespace Orvane::Kelporia

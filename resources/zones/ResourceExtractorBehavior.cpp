@@ -2,20 +2,28 @@
 
 #include <algorithm>
 
-#include "characters/customers/CustomerBehavior.h"
-#include "characters/player/PlayerBehavior.h"
-#include "characters/workers/WorkerBehavior.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/TypeBuilder.h"
+#include "resources/carried/PlayerCarrier.h"
 
 namespace Orvane::Kelporia {
 
 using Engine::GameObject;
 using Engine::Vector3;
+
+namespace {
+
+IStorageCarrier* CarrierOf(const GameObject& object, IStorageCarrier::Kind kind) {
+    for (IStorageCarrier* c : object.GetComponents<IStorageCarrier>())
+        if (c->CarrierKind() == kind) return c;
+    return nullptr;
+}
+
+}  // namespace
 
 const std::array<float, ResourceExtractorBehavior::kWaitCount> ResourceExtractorBehavior::waitList = {
     0.2f, 0.16f, 0.13f, 0.1f, 0.08f, 0.065f, 0.05f, 0.04f, 0.03f};
@@ -116,16 +124,17 @@ void ResourceExtractorBehavior::OnTriggerEnter(Engine::Collider& other) {
     bool isWorker = false;
     const int layer = object.layer();
     if (layer == playerLayer) {
-        storage = PlayerBehavior::Storage();
+        storage = PlayerCarrier::Storage();
     } else if (layer == workerLayer) {
         isWorker = true;
-        if (WorkerBehavior* worker = object.GetComponent<WorkerBehavior>()) storage = worker->storage.get();
+        if (IStorageCarrier* worker = CarrierOf(object, IStorageCarrier::Kind::Worker))
+            storage = worker->CarriedStorage();
         if (storage && PassesGate(storage->GetEntityType(), supportedEntities)) {
             ForgetWorker(&object);
             workersInside_.emplace_back(&object);
         }
-    } else if (CustomerBehavior* customer = object.GetComponent<CustomerBehavior>()) {
-        storage = customer->storage.get();
+    } else if (IStorageCarrier* customer = CarrierOf(object, IStorageCarrier::Kind::Customer)) {
+        storage = customer->CarriedStorage();
     }
     // An object that carries nothing the zone knows (a stray collider) starts nothing.
     if (!storage || !IsStorageAvailable(*storage)) {
@@ -150,13 +159,13 @@ void ResourceExtractorBehavior::OnTriggerExit(Engine::Collider& other) {
         Stop(*entry);
         routines_.erase(&object);
     }
-    if (object.GetComponent<WorkerBehavior>()) ForgetWorker(&object);
+    if (CarrierOf(object, IStorageCarrier::Kind::Worker)) ForgetWorker(&object);
 }
 
-void ResourceExtractorBehavior::AddCustomer(CustomerBehavior* customer) {
+void ResourceExtractorBehavior::AddCustomer(IStorageCarrier* customer) {
     if (!customer) return;
-    SimpleEntityStorageBehavior* storage = customer->storage.get();
-    GameObject& object = customer->gameObject();
+    EntityStorageBehavior* storage = customer->CarriedStorage();
+    GameObject& object = customer->CarrierObject();
     if (Entry* entry = Find(&object)) {
         Stop(*entry);
         routines_.erase(&object);
@@ -164,17 +173,18 @@ void ResourceExtractorBehavior::AddCustomer(CustomerBehavior* customer) {
     if (storage) StartFor(object, *storage);
 }
 
-void ResourceExtractorBehavior::OnCustomerDisabled(CustomerBehavior* customer) {
+void ResourceExtractorBehavior::OnCustomerDisabled(IStorageCarrier* customer) {
     if (!customer) return;
-    if (Entry* entry = Find(&customer->gameObject())) {
+    GameObject& object = customer->CarrierObject();
+    if (Entry* entry = Find(&object)) {
         Stop(*entry);
-        routines_.erase(&customer->gameObject());
+        routines_.erase(&object);
     }
 }
 
-void ResourceExtractorBehavior::OnWorkerDisabled(WorkerBehavior* worker) {
+void ResourceExtractorBehavior::OnWorkerDisabled(IStorageCarrier* worker) {
     if (!worker || !OccupiedBy(worker)) return;
-    GameObject& object = worker->gameObject();
+    GameObject& object = worker->CarrierObject();
     ForgetWorker(&object);
     if (Entry* entry = Find(&object)) {
         Stop(*entry);
@@ -182,9 +192,9 @@ void ResourceExtractorBehavior::OnWorkerDisabled(WorkerBehavior* worker) {
     }
 }
 
-bool ResourceExtractorBehavior::OccupiedBy(const WorkerBehavior* worker) const {
+bool ResourceExtractorBehavior::OccupiedBy(const IStorageCarrier* worker) const {
     if (!worker) return false;
-    const GameObject* object = &worker->gameObject();
+    const GameObject* object = &worker->CarrierObject();
     return std::any_of(workersInside_.begin(), workersInside_.end(),
                        [object](const Engine::Handle<GameObject>& h) { return h.get() == object; });
 }

@@ -11,6 +11,7 @@
 #include "engine/time/Routine.h"
 #include "resources/carried/EntityStorageBehavior.h"
 #include "resources/carried/EntityType.h"
+#include "resources/carried/IStorageCarrier.h"
 #include "resources/storage/AbstractStorage.h"
 
 namespace Engine {
@@ -22,15 +23,12 @@ class TypeBuilder;
 
 namespace Orvane::Kelporia {
 
-class CustomerBehavior;
-class WorkerBehavior;
-
 using SimpleResourceCallback = Engine::Event<ResourceBehavior*>;
 
 // A box trigger in which one transfer routine per carrier moves items between the carrier's
 // stack and the zone's storages, one at a time, waiting a little less after every item moved.
 // The carrier is the player on the "Player" layer, a worker on the "Worker" layer and a
-// customer on any other layer.
+// customer on any other layer; each is known only as a storage carrier of that kind.
 class ResourceExtractorBehavior : public Engine::Behaviour {
 public:
     static constexpr int kWaitCount = 9;
@@ -53,7 +51,7 @@ public:
     void SetIsAvailable(bool value) { isAvailable_ = value; }
     bool IsAvailableAndNotFull() const { return isAvailable_ && !IsFull(); }
     bool IsOccupied() const { return false; }
-    bool OccupiedBy(const WorkerBehavior* worker) const;
+    bool OccupiedBy(const IStorageCarrier* worker) const;
     // x and z within the box's current size around the zone's position; y ignored.
     bool IsPointInside(const Engine::Vector3& point) const;
     Engine::Vector3 GetRandomPosition() const;
@@ -65,9 +63,9 @@ public:
     virtual bool IsFull() const;
 
     // A transfer for the customer's stack without the entry tests, replacing one running.
-    void AddCustomer(CustomerBehavior* customer);
-    void OnCustomerDisabled(CustomerBehavior* customer);
-    void OnWorkerDisabled(WorkerBehavior* worker);
+    void AddCustomer(IStorageCarrier* customer);
+    void OnCustomerDisabled(IStorageCarrier* customer);
+    void OnWorkerDisabled(IStorageCarrier* worker);
     void AddBannedObject(Engine::GameObject* object);
     void RemoveBannedObject(Engine::GameObject* object);
     // Stops every running routine; the table keeps its entries.

@@ -2,7 +2,6 @@
 #include "integration/analytics/AnalyticsController.h"
 #include "integration/analytics/AnalyticsSaveData.h"
 #include "integration/analytics/FirebaseAnalyticsController.h"
-#include "integration/analytics/GameplayStartReporter.h"
 #include "tests/integration/IntegrationFixture.h"
 
 using namespace Orvane;
@@ -44,18 +43,19 @@ TEST_F(AnalyticsTest, EventsBeforeTheServiceIsReadyAreSentAfterItInOrderThenTheL
     EXPECT_EQ(AnalyticsController::queuedEventsCount(), 3u);
     EXPECT_TRUE(Sent().empty());
 
-    Create("Game")->AddComponent<GameplayStartReporter>();
     StepSeconds(0.9);
+    ASSERT_FALSE(Service().IsInitialized());
     EXPECT_TRUE(Sent().empty());
     StepSeconds(0.2);
-    EXPECT_EQ(Sent(), (std::vector<std::string>{"gameplay started", "CP:1:MarketOpened=0", "Sink:Zone Boat 01:150",
-                                                "Fishing:Completed=4", "level 4"}));
+    ASSERT_TRUE(Service().IsInitialized());
+    // What the composition root does once the service reports ready.
+    AnalyticsController::OnServicesInitialised();
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"CP:1:MarketOpened=0", "Sink:Zone Boat 01:150", "Fishing:Completed=4",
+                                                "level 4"}));
     EXPECT_EQ(AnalyticsController::queuedEventsCount(), 0u);
 
     AnalyticsController::OnPierOpened(1);  // sent at once from now on
     EXPECT_EQ(Sent().back(), "CP:1:SushiOpened=0");
-    StepSeconds(1);
-    EXPECT_EQ(Service().CallsNamed("GameplayStarted").size(), 1u);
 }
 
 // Each progression event carries the play time since the one before, measured when it was

@@ -11,7 +11,6 @@
 #include "integration/ads/AdsManager.h"
 #include "integration/ads/AdsManagerInitModule.h"
 #include "integration/ads/Splitrun.h"
-#include "integration/analytics/AnalyticsComponents.h"
 #include "integration/analytics/AnalyticsController.h"
 #include "integration/services/ServicesComponents.h"
 
@@ -33,7 +32,6 @@ IntegrationTest::IntegrationTest() {
     Engine::RegisterPublisherComponents(r);
     RegisterInitComponents(r);
     RegisterAdsComponents(r);
-    RegisterAnalyticsComponents(r);
     RegisterServicesComponents(r);
     ResetProcessState();
     Tween::CreateHost();

@@ -1,4 +1,7 @@
 #include "apps/kelporia/GameModules.h"
+#include <fstream>
+#include <sstream>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -11,8 +14,14 @@
 #include "framework/init/SceneLoader.h"
 #include "framework/save/SaveController.h"
 #include "framework/tween/Tween.h"
+#include "engine/persistence/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "framework/modules/ColorsModuleController.h"
 #include "integration/ads/AdsManager.h"
+#include "integration/ads/GDPRPanel.h"
+#include "progression/store/StoreDatabase.h"
 #include "tests/integration/IntegrationFixture.h"
+#include "KelpPaths.h"
 
 using namespace Orvane;
 using namespace Orvane::Kelporia;
@@ -89,6 +98,47 @@ TEST_F(StartupTest, TheFirstSceneLoadsGameShowsDoneThenLoadsTheFirstAdvertsAndFa
     EXPECT_EQ(events, (std::vector<std::string>{"GameplayStarted", "LevelStarted"}));
     // The first adverts asked for the banner of the publisher's service.
     EXPECT_TRUE(Service().bannerShown());
+}
+
+TEST_F(StartupTest, TheStartUpListInitialisesTheStoreDatabaseAndTheColourPresets) {
+    world->scenes().LoadSceneAsync("First");
+    Step(kDt);
+    ASSERT_FALSE(world->scenes().dataError()) << world->scenes().dataError()->message;
+    ColorsModuleController* colours = ColorsModuleController::Instance();
+    ASSERT_TRUE(colours) << "the data-asset module made the colour settings the instance";
+    EXPECT_EQ(colours->name(), "DebugColorSettings");
+    EXPECT_TRUE(log.Contains("[Store Database]: Initialized!"));
+    EXPECT_FALSE(GDPRPanel::IsPanelOpened()) << "the shipped settings ask for no consent";
+    EXPECT_TRUE(GDPRPanel::instance()) << "the first scene holds the consent panel";
+    EXPECT_EQ(log.ErrorCount(), 0);
+}
+
+// The shipped settings with consent asked: the first scene's panel opens, no provider starts and
+// no advert loads until the player answers; the answer is stored and the adverts follow.
+TEST_F(StartupTest, WithConsentAskedThePanelHoldsTheProvidersBackUntilThePlayerAnswers) {
+    std::ifstream file(std::string(KELP_ASSETS_DIR) + "/data/AdsData.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string ads = text.str();
+    const std::string off = "\"isGDPREnabled\": false";
+    ASSERT_NE(ads.find(off), std::string::npos);
+    ads.replace(ads.find(off), off.size(), "\"isGDPREnabled\": true");
+    Engine::Testing::AddFixtureDataAsset(*world, "AdsData", ads);
+
+    world->scenes().LoadSceneAsync("First");
+    StepSeconds(4, kDt);
+    ASSERT_TRUE(GDPRPanel::instance());
+    EXPECT_TRUE(GDPRPanel::IsPanelOpened());
+    EXPECT_TRUE(world->scenes().GetSceneByName("Game")) << "the game loads behind the panel";
+    EXPECT_FALSE(AdsManager::IsModuleInititalized(AdvertisingModules::Vantor));
+    EXPECT_FALSE(log.Contains("[AdsManager]: First ads have loaded!"));
+    EXPECT_FALSE(Engine::PlayerPrefs::HasKey(AdsManager::GDPR_PREF_NAME));
+
+    GDPRPanel::instance()->acceptButton->onClick.Invoke();
+    EXPECT_FALSE(GDPRPanel::IsPanelOpened());
+    EXPECT_TRUE(AdsManager::GetGDPRState());
+    EXPECT_TRUE(StepUntil([this] { return log.Contains("[AdsManager]: First ads have loaded!"); }, 20, kDt));
+    EXPECT_TRUE(AdsManager::IsModuleInititalized(AdvertisingModules::Vantor));
 }
 
 }  // namespace

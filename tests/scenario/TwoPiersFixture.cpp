@@ -21,7 +21,7 @@
 namespace Orvane::Kelporia::Testing {
 
 namespace {
-const std::filesystem::path kRepository = std::filesystem::path(KELP_TEST_DIR) / ".." / "..";
+const std::filesystem::path kRepository = std::filesystem::path(KELP_SOURCE_DIR);
 }  // namespace
 
 std::filesystem::path TwoPiersSaveFolder() { return kRepository / "tests" / "fixtures" / "two-piers"; }

@@ -1,7 +1,6 @@
 // The save of Level_1 with its first two piers open and their crews hired: the game writes it
 // from a fresh start, and the copy kept in the repository starts the game there.
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -22,56 +21,22 @@
 #include "port/upgrades/PierWorkersUpdate.h"
 #include "port/zones/UpgradePurchaseZoneBehavior.h"
 #include "progression/experience/ExperienceController.h"
-#include "tests/scenario/TwoPiersFixture.h"
+#include "tests/scenario/TwoPiersPlay.h"
 
 namespace Orvane::Kelporia::Testing {
 namespace {
 
-class TwoPiersSaveTest : public GameTest {
-protected:
-    bool ShipDocked(const PierBehavior* pier) const { return pier->Ship() && pier->Ship()->IsAvailable(); }
-    // Pays the pier's crew zone for its next stage, as the player standing in it does.
-    void Hire(PierBehavior* pier) {
-        UpgradePurchaseZoneBehavior* zone = pier->WorkersUpgradePoint();
-        ASSERT_NE(zone, nullptr) << pier->gameObject().name();
-        ASSERT_TRUE(StepUntil([zone] { return zone->IsBuyingPointActivated(); }, 10)) << pier->gameObject().name();
-        const int before = pier->WorkersUpgrade()->UpgradeLevel();
-        zone->Spend(zone->AmountLeft());
-        ASSERT_TRUE(StepUntil([&] { return pier->WorkersUpgrade()->UpgradeLevel() == before + 1; }, 5));
-    }
-};
+using TwoPiersSaveTest = TwoPiersPlay;
 
 // Played from a fresh start: the first dock's crew is hired, experience reaches the level that
-// opens the market pier, whose crew is hired in turn, and the game saves. With
-// KELP_WRITE_TWO_PIERS naming a folder the save is copied there too: that is how the
-// repository's save is made.
+// opens the market pier, whose crew is hired in turn, and the game saves. The repository's save
+// is written the same way (scripts/write-fixture two-piers).
 TEST_F(TwoPiersSaveTest, AFreshGameOpensTheMarketPierAtItsLevelAndSavesBothPiersWithTheirCrews) {
-    ASSERT_TRUE(StartGame()) << Errors();
-    PierBehavior* first = Pier(0);
-    PierBehavior* market = Pier(1);
-    ASSERT_TRUE(first && market);
-    ASSERT_TRUE(first->IsOpened());
-    EXPECT_FALSE(market->IsOpened());
-    ASSERT_TRUE(StepUntil([&] { return ShipDocked(first); }, 30)) << Errors();
-    Hire(first);
-
-    ExperienceController::GainXPPoints(100 - ExperienceController::ExperiencePoints());
-    ASSERT_TRUE(StepUntil([&] { return market->IsOpened() && ShipDocked(market); }, 60)) << Errors();
-    EXPECT_EQ(ExperienceController::CurrentLevel(), 2);
-    Hire(market);
-    ASSERT_TRUE(StepUntil([&] { return Working(first->GetWorkersManager()) >= 1 && Working(market->GetWorkersManager()) >= 1; },
-                          30))
-        << Errors();
-    StepSeconds(5);
-
+    PlayAFreshGameToTwoPiers();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(SaveController::ForceSave());
     ASSERT_TRUE(std::filesystem::exists(temp.path() / "save"));
     EXPECT_EQ(Errors(), "");
-    if (const char* out = std::getenv("KELP_WRITE_TWO_PIERS"); out && *out) {
-        std::filesystem::create_directories(out);
-        std::filesystem::copy_file(temp.path() / "save", std::filesystem::path(out) / "save",
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
 }
 
 // The repository's save: both piers open with their ships in, each crew at work, the market's

@@ -2,6 +2,8 @@
 #include "characters/market/BoxResourceBehavior.h"
 #include "characters/market/CachierAnimHandler.h"
 #include "engine/scene/Instantiate.h"
+#include "resources/converters/ConverterBehavior.h"
+#include "resources/piles/ResourcePileChaoticQueueBehavior.h"
 #include "tests/characters/market/MarketFixture.h"
 
 namespace Orvane::Kelporia::Testing {
@@ -87,6 +89,37 @@ TEST_F(MarketTemplates, TheBoxClosesWithItsAnimationAndTheCashierPuffsAfterwards
     EXPECT_FALSE(poof->isPlaying());
     StepSeconds(0.4);
     EXPECT_TRUE(poof->isPlaying());
+    EXPECT_EQ(log.ErrorCount(), 0) << LogText();
+}
+
+// The cutting table's queue is one column along the table with the knife's board at its front:
+// the front fish goes to the knife and those behind slide up one place each.
+TEST_F(MarketTemplates, TheCuttingTablesQueueSlidesItsFishTowardsTheKnife) {
+    MakeMarket();
+    Engine::GameObject* go = Make("MarketConverter_1");
+    ASSERT_NE(go, nullptr);
+    ResourcePileChaoticQueueBehavior* queue = go->GetComponent<ConverterBehavior>()->inStorage.get();
+    ASSERT_NE(queue, nullptr);
+    ASSERT_GE(queue->Capacity(), 8);
+    std::vector<ResourceBehavior*> fish = ResourceManager::GetResources(ResourceType::Fish_1, 3);
+    ASSERT_EQ(fish.size(), 3u);
+    ASSERT_TRUE(queue->StoreInstant(fish));
+    const float knife = go->transform().Find("Cutting Point")->position().x;
+    std::vector<Vector3> before;
+    for (ResourceBehavior* f : fish) {
+        const Vector3 p = f->transform().position();
+        EXPECT_LT(p.x, knife) << "the queue lies on the table's left end";
+        EXPECT_NEAR(p.y, 0.9f, 0.05f) << "on the table top";
+        before.push_back(p);
+    }
+    EXPECT_GT(before[0].x, before[1].x) << "the first fish stored lies nearest the knife";
+
+    EXPECT_EQ(queue->WithdrawFromTop(), fish[0]);
+    for (int i = 1; i < 3; ++i) {
+        const Vector3 p = fish[static_cast<std::size_t>(i)]->transform().position();
+        EXPECT_NEAR(p.x, before[static_cast<std::size_t>(i - 1)].x, 1e-4f) << "fish " << i << " took the place ahead";
+        EXPECT_NEAR(p.y, before[static_cast<std::size_t>(i - 1)].y, 1e-4f);
+    }
     EXPECT_EQ(log.ErrorCount(), 0) << LogText();
 }
 

@@ -51,10 +51,11 @@ protected:
         DataFolder::SetOverride({});
         std::filesystem::remove_all(dir);
     }
-    int Run(AppOptions o, std::string sceneText) {
+    int Run(AppOptions o, std::string sceneText, Application::StartUpRule rule = {}) {
         o.headless = true;
         o.dataDir = (dir / "data").string();
         Application app(o, [](ComponentRegistry& r) { r.Register<QuitRecorder>("QuitRecorder").Register<QuitAsker>("QuitAsker"); });
+        app.startUpRule = std::move(rule);
         app.onWorldCreated = [sceneText](World& w) {
             auto& db = AssetDatabase::Of(w);
             db.SetRoots({});
@@ -110,6 +111,25 @@ TEST_F(ApplicationTest, ADataErrorStopsTheGameWithoutTheQuitSequence) {
     EXPECT_TRUE(Calls().empty());
     EXPECT_TRUE(log.Contains("scenes/First.json: object 'Keeper', component 'QuitRecorder', field 'x': no such field"));
     EXPECT_TRUE(log.Contains("The game stops because of the data error above."));
+}
+
+// "Later" exists only as the start-up's destination: named on the command line, the run starts
+// from the start-up scene instead of skipping it.
+TEST_F(ApplicationTest, ASceneReachedThroughTheStartUpStartsFromTheStartUpScene) {
+    AppOptions o;
+    o.seconds = 1;
+    o.fixedDt = 0.05;
+    o.scene = "Later";
+    const auto rule = [](const std::string& scene) { return scene == "Later" ? std::string("First") : std::string(); };
+    EXPECT_EQ(Run(o, kScene, rule), 0);
+    EXPECT_TRUE(log.Contains("The scene \"Later\" is reached through the start-up: starting from \"First\"."));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"focus lost", "pause", "quit at 1"})) << "the start-up scene ran";
+
+    // A scene the rule does not send anywhere starts the run itself.
+    Calls().clear();
+    o.scene = "Nowhere";
+    EXPECT_EQ(Run(o, kScene, rule), 1);
+    EXPECT_TRUE(log.Contains("Scene 'Nowhere' couldn't be loaded"));
 }
 
 TEST_F(ApplicationTest, AnUnknownSceneStopsTheGame) {

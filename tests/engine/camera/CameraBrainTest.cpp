@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/CameraComponents.h"
 #include "engine/camera/CameraOffset.h"
@@ -214,6 +216,49 @@ TEST_F(CameraRigTest, TheRigReadsFromData) {
     EXPECT_NE(registry.Find("VirtualCamera"), nullptr);
     EXPECT_NE(registry.Find("CameraOffset"), nullptr);
     EXPECT_NE(registry.Find("CameraBrain"), nullptr);
+}
+
+// Damping eases the camera after its target: all but 1% of the way in the damping's seconds,
+// each world axis with its own; a new target is taken at once.
+TEST_F(CameraRigTest, FollowDampingEasesEachAxisAfterTheTargetAndANewTargetIsTakenAtOnce) {
+    GameObject* target = Create("Target");
+    VirtualCamera* v = MakeCamera("Follow", {0, 0, 0}, 100);
+    v->SetFollow(&target->transform());
+    v->SetFollowOffset({0, 10, -10});
+    v->SetFollowDamping({1, 0, 2});
+    Step(0.1);
+    EXPECT_NEAR(View().x, 0.0f, kEps);
+    EXPECT_NEAR(View().z, -10.0f, kEps) << "the first frame stands where the camera wants to be";
+
+    target->transform().SetPosition({10, 5, 10});
+    StepSeconds(1.0, 0.05);
+    EXPECT_NEAR(View().x, 9.9f, 0.01f) << "x: 99% of the way in its 1 s";
+    EXPECT_NEAR(View().y, 15.0f, kEps) << "y: no damping, rigid";
+    EXPECT_NEAR(View().z, -10.0f + 9.0f, 0.01f) << "z: 90% of the way in half its 2 s";
+    StepSeconds(3.0, 0.05);
+    EXPECT_NEAR(View().z, 0.0f, 0.01f);
+
+    GameObject* other = Create("Other");
+    other->transform().SetPosition({-20, 0, 0});
+    v->SetFollow(&other->transform());
+    Step(0.05);
+    EXPECT_NEAR(View().x, -20.0f, kEps) << "a new target: no damping from the old one";
+}
+
+TEST_F(CameraRigTest, TheAimOffsetMovesThePointTheCameraLooksAt) {
+    GameObject* target = Create("Target");
+    target->transform().SetPosition({0, 0, 10});
+    VirtualCamera* v = MakeCamera("Aim", {0, 0, 0}, 100);
+    v->SetLookAt(&target->transform());
+    Step();
+    Vector3 forward = camera->transform().forward();
+    EXPECT_NEAR(forward.x, 0.0f, kEps);
+    EXPECT_NEAR(forward.z, 1.0f, kEps);
+    v->SetAimOffset({10, 0, 0});
+    Step();
+    forward = camera->transform().forward();
+    EXPECT_NEAR(forward.x, std::sqrt(0.5f), kEps) << "aims at (10, 0, 10)";
+    EXPECT_NEAR(forward.z, std::sqrt(0.5f), kEps);
 }
 
 }  // namespace

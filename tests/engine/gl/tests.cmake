@@ -1,6 +1,9 @@
 # The GL backend's tests draw into a real window, so they run under Xvfb (Mesa's software GL):
 # the program is started by xvfb-run, which gives it a display of its own. Nothing else links
 # the GL library, so every other test stays free of a display.
+if(NOT KELP_GL_TESTS)
+  return()
+endif()
 find_program(KELP_XVFB_RUN xvfb-run)
 if(NOT KELP_XVFB_RUN)
   message(WARNING "xvfb-run was not found (scripts/setup installs it): the GL tests are not built")

@@ -40,8 +40,19 @@ TEST(DuoInt, SingleValueAndTopOfTheIntRange) {
         (v == INT_MAX ? sawHigh : sawLow) = true;
     }
     EXPECT_TRUE(sawLow && sawHigh);
-    const int full = DuoInt(INT_MIN, INT_MAX).RandomBetween();
-    EXPECT_GE(full, INT_MIN);
+}
+
+TEST(DuoInt, TheWholeIntRangeDrawsBothSignsWithoutOverflow) {
+    // The span of INT_MIN..INT_MAX does not fit an int: a draw computed in int would wrap (and
+    // fault under the sanitizers) or keep to one half.
+    Random::InitState(11);
+    int negatives = 0, positives = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const int v = DuoInt(INT_MIN, INT_MAX).RandomBetween();
+        (v < 0 ? negatives : positives) += 1;
+    }
+    EXPECT_GT(negatives, 400);
+    EXPECT_GT(positives, 400);
 }
 
 TEST(DuoInt, ArithmeticIsPerComponentAndRefusesBadDivisors) {
@@ -57,19 +68,19 @@ TEST(DuoInt, ArithmeticIsPerComponentAndRefusesBadDivisors) {
 }
 
 TEST(DuoFloat, BothEndsCanComeOut) {
-    // 2 + 4 * r is exact at r = 0 and r = 1, so the ends are seen exactly when drawn.
-    Random::InitState(99);
+    // Each end comes out once in about 2^24 draws; these seeds draw an end first (0 and 1 from
+    // Random::value), and 6 - 4 * r is exact at both.
     const DuoFloat range(6.0f, 2.0f);
-    bool sawLow = false, sawHigh = false;
-    for (int i = 0; i < (1 << 27) && !(sawLow && sawHigh); ++i) {
+    Random::InitState(811067);
+    EXPECT_EQ(range.RandomBetween(), 6.0f);
+    Random::InitState(12534121);
+    EXPECT_EQ(range.RandomBetween(), 2.0f);
+    Random::InitState(99);
+    for (int i = 0; i < 10000; ++i) {
         const float v = range.RandomBetween();
         ASSERT_GE(v, 2.0f);
         ASSERT_LE(v, 6.0f);
-        sawLow |= v == 2.0f;
-        sawHigh |= v == 6.0f;
     }
-    EXPECT_TRUE(sawLow);
-    EXPECT_TRUE(sawHigh);
 }
 
 TEST(DuoVector3, DrawsTheAxesInOrder) {

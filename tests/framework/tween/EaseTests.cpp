@@ -79,10 +79,12 @@ TEST(Ease, EveryTypeIsInTheTableOnce) {
     for (bool s : seen) EXPECT_TRUE(s);
 }
 
-TEST(Ease, OneSharedFunctionPerType) {
+TEST(Ease, EachTypeHasAFunctionOfItsOwn) {
+    // A type that shares another's function (a slip in the table) eases with the wrong curve.
     for (int i = 0; i < 31; ++i)
-        EXPECT_EQ(Ease::GetFunction(static_cast<Ease::Type>(i)), Ease::GetFunction(static_cast<Ease::Type>(i)));
-    EXPECT_NE(Ease::GetFunction(Ease::Type::QuadIn), Ease::GetFunction(Ease::Type::QuadOut));
+        for (int j = i + 1; j < 31; ++j)
+            EXPECT_NE(Ease::GetFunction(static_cast<Ease::Type>(i)), Ease::GetFunction(static_cast<Ease::Type>(j)))
+                << i << " and " << j;
 }
 
 TEST(Ease, NumbersOutsideTheRangeAreLinear) {

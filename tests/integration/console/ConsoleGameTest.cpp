@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include <glm/geometric.hpp>
 #include <memory>
 #include <string>
 
 #include "characters/player/PlayerBehavior.h"
+#include "characters/player/PlayerGraphics.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/scene/Assets.h"
 #include "engine/app/Application.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
@@ -23,7 +28,10 @@
 #include "port/upgrades/BaseUpgrade.h"
 #include "port/upgrades/UpgradesController.h"
 #include "port/zones/DistanceToggle.h"
+#include "progression/camera/CameraController.h"
+#include "progression/camera/TutorialCamera.h"
 #include "progression/experience/ExperienceController.h"
+#include "progression/offers/HoverboardSettings.h"
 #include "progression/offers/MoneyRVBehavior.h"
 #include "resources/carried/SimpleEntityStorageBehavior.h"
 #include "tests/engine/persistence/TempFolder.h"
@@ -107,16 +115,26 @@ TEST_F(ConsoleGameTest, UpgradeKeysWorkOnTheCurrentPierAndControlTurnsHAway) {
     ASSERT_GT(market, 0);
 
     // Right Control held: H is the hoverboard's key and leaves the market upgrade alone.
+    if (!player->hoverboardSettings) player->hoverboardSettings = Engine::Assets::Load<HoverboardSettings>("HoverboardSettings");
+    ASSERT_FALSE(VantorConsoleController::PlayerHoverboard());
     {
         Engine::ScriptedInput in(*world);
         in.KeyDown(KeyCode::RightControl).KeyPress(KeyCode::H).KeyUp(KeyCode::RightControl).KeyPress(KeyCode::H);
         ASSERT_TRUE(StepUntil([&] { return in.pendingFrames() == 3; }, 5, kDt));
         EXPECT_TRUE(console->IsControlHeld());
         EXPECT_EQ(Stage(console->market2Upgrade), market);
+        EXPECT_TRUE(VantorConsoleController::PlayerHoverboard()) << "Control+H mounts the developer hoverboard";
         ASSERT_TRUE(StepUntil([&] { return in.done(); }, 5, kDt));
     }
+    EXPECT_TRUE(VantorConsoleController::PlayerHoverboard()) << "H alone leaves the board";
     EXPECT_FALSE(console->IsControlHeld());
     EXPECT_EQ(Stage(console->market2Upgrade), 0);  // released, H resets
+    {
+        Engine::ScriptedInput in(*world);
+        in.KeyDown(KeyCode::LeftControl).KeyPress(KeyCode::H).KeyUp(KeyCode::LeftControl);
+        ASSERT_TRUE(StepUntil([&] { return in.done(); }, 5, kDt));
+    }
+    EXPECT_FALSE(VantorConsoleController::PlayerHoverboard()) << "Control+H again dismounts";
 
     Press({KeyCode::A});
     EXPECT_EQ(Stage(console->boat2Upgrade), 0);
@@ -165,6 +183,60 @@ TEST_F(ConsoleGameTest, ItemsMoneyLevelsAndTheInterfaceSwitch) {
 }
 
 // In a player's game (no --developer) the same keys change nothing.
+// Three skin models of the test's own (the game has fewer) show the console's cycle.
+TEST_F(ConsoleGameTest, NPutsTheNextSkinOnThePlayerAndStartsOverAfterTheLast) {
+    for (const char* name : {"Test Skin A", "Test Skin B", "Test Skin C"})
+        Engine::Testing::AddFixtureTemplate(*world, name, std::string(R"({"name": ")") + name + R"(", "components": [{"type": "PlayerGraphics"}]})");
+    StartGame();
+    console->playerSkins = {Engine::TemplateRef("Test Skin A"), Engine::TemplateRef("Test Skin B"), Engine::TemplateRef("Test Skin C")};
+    std::vector<std::string> worn;
+    for (int i = 0; i < 4; ++i) {
+        Press({KeyCode::N});
+        ASSERT_TRUE(player->Graphics()) << i;
+        worn.push_back(player->PlayerPrefabGraphics().name());
+    }
+    EXPECT_EQ(worn, (std::vector<std::string>{"Test Skin B", "Test Skin C", "Test Skin A", "Test Skin B"})) << "1, 2, 0, 1";
+    EXPECT_EQ(console->CurrentPlayerSkin(), 1);
+
+    console->playerSkins.clear();
+    Press({KeyCode::N});
+    EXPECT_TRUE(log.Contains("[Console]: There are no player skins to switch to"));
+}
+
+// Damping and aim offset act on the main virtual camera: set, the view eases after the player
+// instead of standing rigidly behind it, and looks past it by the offset.
+TEST_F(ConsoleGameTest, CameraDampingAndAimOffsetWorkOnTheMainVirtualCamera) {
+    StartGame();
+    ASSERT_TRUE(CameraController::HasCamera(CameraType::Main));
+    Engine::VirtualCamera* camera = CameraController::GetCamera(CameraType::Main).virtualCamera.get();
+    ASSERT_TRUE(camera);
+    console->SetCameraDamping({1, 1, 1});
+    console->SetAimOffset({0, 2, 0});
+    EXPECT_EQ(console->CameraDamping(), Engine::Vector3(1, 1, 1));
+    EXPECT_EQ(camera->followDamping(), Engine::Vector3(1, 1, 1));
+    EXPECT_EQ(camera->aimOffset(), Engine::Vector3(0, 2, 0));
+    EXPECT_EQ(console->AimOffset(), Engine::Vector3(0, 2, 0));
+
+    // Settled behind the player, with no tutorial focus showing another camera.
+    ASSERT_TRUE(StepUntil([] { return !TutorialCamera::IsActive(); }, 30, kDt));
+    StepSeconds(5, kDt);
+    ASSERT_FALSE(TutorialCamera::IsActive());
+    const Engine::Vector3 before = camera->transform().position();
+    const Engine::Vector3 moved = PlayerBehavior::Position() + Engine::Vector3(6, 0, 0);
+    PlayerBehavior::SetPosition(moved);
+    StepFrames(1, kDt);
+    const float first = camera->transform().position().x - before.x;
+    EXPECT_GT(first, 0.0f);
+    EXPECT_LT(first, 1.0f) << "one frame covers a small share of the 6 m";
+    StepSeconds(1, kDt);
+    EXPECT_NEAR(camera->transform().position().x - before.x, 6.0f, 0.1f) << "all but 1% after the damping's second";
+
+    // The camera looks at a point 2 m above the player.
+    const Engine::Vector3 aim = PlayerBehavior::Position() + Engine::Vector3(0, 2, 0) - camera->transform().position();
+    const Engine::Vector3 forward = camera->transform().forward();
+    EXPECT_NEAR(glm::dot(glm::normalize(aim), forward), 1.0f, 1e-3f);
+}
+
 TEST_F(ConsoleGameTest, WithoutTheDeveloperFlagItsKeysDoNothing) {
     Engine::Application::SetDeveloperMode(false);
     StartGame();
@@ -225,12 +297,20 @@ TEST_F(ConsoleGameTest, ItsSwitchesHoldAdvertsBackAndABannerShowsAtOnceWhenAllow
 }
 
 TEST_F(ConsoleGameTest, ItShowsAndHidesTheScenesCreativesPointer) {
-    auto* pointer = Create("Creatives Pointer")->AddComponent<CreativesPointerController>();
     StartGame();
+    auto* pointer = world->FindObjectOfType<CreativesPointerController>(true);
+    ASSERT_TRUE(pointer) << "the main scene holds the capture tools";
+    ASSERT_TRUE(pointer->pointerContainerObject);
+    EXPECT_FALSE(pointer->IsPointerEnabled());
+    EXPECT_FALSE(pointer->pointerContainerObject->activeSelf()) << "hidden until switched on";
     console->ShowPointer();
     EXPECT_TRUE(pointer->IsPointerEnabled());
+    EXPECT_TRUE(pointer->pointerContainerObject->activeSelf());
+    StepSeconds(0.5, kDt);
     console->HidePointer();
     EXPECT_FALSE(pointer->IsPointerEnabled());
+    StepSeconds(0.5, kDt);
+    EXPECT_FALSE(pointer->pointerContainerObject->activeSelf());
 }
 
 TEST_F(ConsoleGameTest, AMoneyCanComesToTheClosestUpgradeZone) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/Animator.h"
+#include "engine/app/Application.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorControllerLibrary.h"
 #include "engine/core/GameObject.h"
@@ -52,6 +53,7 @@ TEST(SecondOrderDynamicsTest, ThePointersCoefficientsAndASpringyStep) {
 class PointerTest : public Engine::Testing::SceneTest {
 protected:
     PointerTest() {
+        Engine::Application::SetDeveloperMode(true);
         Engine::Screen::SetResolution(1080, 1920);
         Tween::CreateHost();
         Engine::GameObject* canvasObject = Create("Creatives Canvas");
@@ -83,6 +85,8 @@ protected:
         MoveMouse({500, 800});
         Step();
     }
+
+    ~PointerTest() override { Engine::Application::SetDeveloperMode(false); }
 
     void MoveMouse(Vector2 p) { Input::Push(PlatformEvent::PointerMove(Engine::kMouseLeft, p)); }
     void Key(Engine::KeyCode k) {
@@ -172,6 +176,14 @@ TEST_F(PointerTest, PTwiceFadesItOutAgainAndItsContainerGoes) {
     EXPECT_TRUE(pointer->IsPointerEnabled());
     EXPECT_TRUE(container->activeSelf());
     EXPECT_FLOAT_EQ(pointerImage->alpha(), 1.0f);
+}
+
+TEST_F(PointerTest, InAPlayersGamePDoesNothing) {
+    Engine::Application::SetDeveloperMode(false);
+    Key(Engine::KeyCode::P);
+    StepSeconds(0.5);
+    EXPECT_FALSE(pointer->IsPointerEnabled());
+    EXPECT_FALSE(container->activeSelf());
 }
 
 using CreativesSceneTest = Engine::Testing::SceneTest;

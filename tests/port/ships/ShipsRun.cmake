@@ -7,11 +7,12 @@
 #   10, so the ship came back refilled again and again;
 # - nothing was logged as an error.
 # Called by CTest with KELPORIA, PROBE, SAVE and DATA_DIR.
+# EMULATOR (qemu for a cross build, else empty) runs the programs.
 #
 # The game drops a save of another build identifier and moves an unreadable one aside: when the
 # build identifier or a saved record's members change, rewrite the fixture with the game:
-#   KELP_WRITE_FIRST_PIER_SAVE=1 build/dev/tests/port_ships_tests --gtest_filter='*WritesTheFirstPierSave*'
-set(rewrite "If the save format or the build identifier changed, rewrite the fixture: KELP_WRITE_FIRST_PIER_SAVE=1 port_ships_tests --gtest_filter='*WritesTheFirstPierSave*'")
+#   scripts/write-fixture first-pier
+set(rewrite "If the save format or the build identifier changed, rewrite the fixture: scripts/write-fixture first-pier")
 file(REMOVE_RECURSE "${DATA_DIR}")
 file(MAKE_DIRECTORY "${DATA_DIR}")
 if(NOT EXISTS "${SAVE}")
@@ -22,7 +23,7 @@ file(COPY_FILE "${SAVE}" "${DATA_DIR}/save")
 set(stack "stack:Containers Pier_L1_D1_N1:moneyStack")
 set(crew "upgrade:PierWorkers_L1_D1_N1")
 function(probe out_money out_crew)
-  execute_process(COMMAND "${PROBE}" "${DATA_DIR}" "${stack}" "${crew}"
+  execute_process(COMMAND ${EMULATOR} "${PROBE}" "${DATA_DIR}" "${stack}" "${crew}"
                   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "kelporia-save-probe failed (${result}): ${err}")
@@ -43,7 +44,7 @@ if(NOT crew_level GREATER_EQUAL 1)
   message(FATAL_ERROR "The save fixture ${SAVE} has no hired crew (level ${crew_level})")
 endif()
 foreach(run first second)
-  execute_process(COMMAND "${KELPORIA}" --headless --seconds 600 --fixed-dt 0.02 --data-dir "${DATA_DIR}"
+  execute_process(COMMAND ${EMULATOR} "${KELPORIA}" --headless --seconds 600 --fixed-dt 0.02 --data-dir "${DATA_DIR}"
                   RESULT_VARIABLE result ERROR_VARIABLE log OUTPUT_VARIABLE out)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "The ${run} run of kelporia exited with ${result}:\n${log}")

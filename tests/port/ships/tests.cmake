@@ -11,7 +11,7 @@ kelp_link_game(kelporia-save-probe)
 # tests/fixtures/first-pier (the first dock open, its crew hired): ships cycle, the crew
 # delivers, and nothing is logged as an error.
 add_test(NAME kelporia_ships_ten_minutes
-         COMMAND ${CMAKE_COMMAND} -DKELPORIA=$<TARGET_FILE:kelporia>
+         COMMAND ${CMAKE_COMMAND} -DKELPORIA=$<TARGET_FILE:kelporia> "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
                  -DPROBE=$<TARGET_FILE:kelporia-save-probe>
                  -DSAVE=${PROJECT_SOURCE_DIR}/tests/fixtures/first-pier/save
                  -DDATA_DIR=${CMAKE_CURRENT_BINARY_DIR}/ships-run-data

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "framework/audio/AudioController.h"
 #include "engine/publisher/UrlLauncher.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/tween/Tween.h"
@@ -13,6 +14,9 @@
 #include "progression/map/SettingsLinkButton.h"
 #include "progression/map/SettingsPanel.h"
 #include "progression/map/SettingsPositionAnimation.h"
+#include "progression/map/SettingsScaleAnimation.h"
+#include "progression/map/SettingsSoundToggleButton.h"
+#include "progression/map/SettingsVibrationToggleButton.h"
 #include "tests/support/WorldFixture.h"
 
 namespace Orvane::Kelporia::Testing {
@@ -146,6 +150,57 @@ TEST_F(SettingsPanelTest, ALinkButtonOpensItsAddressOnlyAsAWebAddress) {
     Engine::UrlLauncher::SetRunner(nullptr);
     ASSERT_EQ(launched.size(), 1u);
     EXPECT_EQ(launched[0].back(), "https://example.com/privacy");
+}
+
+// The scale animation grows each shown button from nothing where the panel placed it, first to
+// last, and shrinks them away last to first.
+TEST_F(SettingsPanelTest, TheScaleAnimationGrowsEachButtonInPlace) {
+    auto* scale = root->AddComponent<SettingsScaleAnimation>();
+    scale->elementDelay = 0.1f;
+    scale->elementMovementDuration = 0.2f;
+    panel->settingsAnimation = scale;
+    Start();
+    panel->SettingsButton();
+    Step(0.05);
+    EXPECT_TRUE(buttons[0]->gameObject().activeSelf());
+    EXPECT_FALSE(buttons[2]->gameObject().activeSelf()) << "one after another";
+    EXPECT_LT(buttons[0]->transform().localScale().x, 1.0f);
+    StepSeconds(1);
+    for (auto* b : buttons) {
+        EXPECT_TRUE(b->gameObject().activeSelf());
+        EXPECT_NEAR(b->transform().localScale().x, 1.0f, 1e-4f);
+    }
+    EXPECT_EQ(At(buttons[2]), Engine::Vector2(-40, -390));
+    panel->SettingsButton();
+    StepSeconds(1);
+    for (auto* b : buttons) EXPECT_FALSE(b->gameObject().activeSelf());
+}
+
+// The sound switch starts from the stored volume (any sound counts as on) and stores full volume
+// or silence; the vibration switch stores the switch.
+class SettingsToggleTest : public Engine::Testing::WorldTest {
+protected:
+    ~SettingsToggleTest() override { AudioController::ResetStatics(); }
+};
+
+TEST_F(SettingsToggleTest, TheSwitchesStartFromTheStoredSettingsAndStoreEachPress) {
+    AudioController::SetVolume(0.3f);
+    AudioController::SetVibrationState(false);
+    Engine::GameObject* go = Create("Sound");
+    auto* sound = go->AddComponent<SettingsSoundToggleButton>();
+    sound->disabledMark = Create("Off", &go->transform());
+    auto* vibration = Create("Vibration")->AddComponent<SettingsVibrationToggleButton>();
+    Step();
+    EXPECT_TRUE(sound->IsOn()) << "a volume of 0.3 is sound";
+    EXPECT_FALSE(sound->disabledMark->activeSelf());
+    EXPECT_FALSE(vibration->IsOn());
+    sound->OnClick();
+    EXPECT_EQ(AudioController::GetVolume(), 0.0f);
+    EXPECT_TRUE(sound->disabledMark->activeSelf());
+    sound->OnClick();
+    EXPECT_EQ(AudioController::GetVolume(), 1.0f) << "on again is full volume, whatever it was";
+    vibration->OnClick();
+    EXPECT_TRUE(AudioController::IsVibrationEnabled());
 }
 
 }  // namespace

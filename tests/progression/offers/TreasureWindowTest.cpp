@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/ui/RectTransform.h"
 #include "progression/offers/TreasureChestBehaviour.h"
 #include "progression/offers/UITreasureWindow.h"
 #include "progression/store/PlayerSkinProduct.h"
@@ -35,6 +36,9 @@ protected:
         auto* canvas = Create("Interface");
         canvas->SetActive(false);
         auto* gamePage = Create("Game Page", &canvas->transform())->AddComponent<UIGame>();
+        storeButton = Create("Store Button", &gamePage->transform());
+        storeButton->SetActive(false);  // as the first dock's tutorial leaves it
+        gamePage->storeButton = &Engine::RectTransform::Of(*storeButton);
         auto* go = Create("Treasure Window", &canvas->transform());
         window = go->AddComponent<UITreasureWindow>();
         window->treasureMoneyRewardPanel = Create("Money Reward", &go->transform())->AddComponent<Engine::CanvasGroup>();
@@ -70,6 +74,7 @@ protected:
     }
 
     UITreasureWindow* window = nullptr;
+    Engine::GameObject* storeButton = nullptr;
     TreasureChestBehaviour* chest = nullptr;
     PlayerBehavior* player = nullptr;
 };
@@ -104,6 +109,7 @@ TEST_P(TreasureRewardTest, TheRewardIsASkinWhileFewerThanTwoAreOwnedAndMoneyOnce
               c.money ? window->treasureMoneyRewardPanel.get() : window->treasureSkinRewardPanel.get());
     EXPECT_FALSE(chest->colliderRef->enabled()) << "an opened chest takes no one in";
     EXPECT_FALSE(window->closeButtonBig->activeSelf()) << "no closing during the opening";
+    EXPECT_EQ(storeButton->activeSelf(), !c.money) << "a won skin shows the way to the store";
     const int locked = StoreController::GetAmountOfLockedProductsByType(StoreProductType::PlayerSkin);
     EXPECT_TRUE(ResourceEvents().empty()) << "nothing is granted before the window closes";
     StepSeconds(2);

@@ -4,14 +4,21 @@
 //                    "Containers Pier_L1_D1_N1:moneyStack"): "stack:<name> <amount>"
 //   upgrade:<type>   the upgrade record of that upgrade type (for example
 //                    "PierWorkers_L1_D1_N1"): "upgrade:<type> <level>"
+//   gameTime         the seconds of play the save holds: "gameTime <seconds>"
+//   rewrite:<file>   writes what was read back out with the game's writer, so that two builds'
+//                    readings of one save can be compared byte for byte: "rewrite:<file> <bytes>"
 // A key without a record prints "<key> none". Exits 1 when the save cannot be read.
+#include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "apps/kelporia/GameModules.h"
 #include "engine/persistence/DataFolder.h"
+#include "engine/persistence/NrbfWriter.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/save/GlobalSave.h"
 #include "framework/save/LegacyStringHash.h"
@@ -57,6 +64,23 @@ int main(int argc, char** argv) {
                                     std::to_string(LegacyStringHash::Compute(std::string_view(arg).substr(8)));
             if (auto record = std::dynamic_pointer_cast<Kelporia::UpgradeSavableObject>(Find(*root, LegacyStringHash::Compute(key))))
                 value = std::to_string(record->upgradeLevel);
+        } else if (arg == "gameTime") {
+            value = std::to_string(root->gameTime);
+        } else if (arg.rfind("rewrite:", 0) == 0) {
+            std::vector<std::uint8_t> bytes;
+            try {
+                bytes = Engine::NrbfWriter().Write(*root);
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "kelporia-save-probe: the save cannot be written back: %s\n", e.what());
+                return 1;
+            }
+            std::ofstream out(arg.substr(8), std::ios::binary);
+            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            if (!out.flush()) {
+                std::fprintf(stderr, "kelporia-save-probe: cannot write %s\n", arg.c_str() + 8);
+                return 1;
+            }
+            value = std::to_string(bytes.size());
         } else {
             std::fprintf(stderr, "kelporia-save-probe: unknown key %s\n", arg.c_str());
             return 2;

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/input/FloatingJoystick.h"
 #include "framework/ui/UIController.h"
 #include "port/level/LevelController.h"
 #include "port/level/PierBehavior.h"
@@ -156,6 +157,12 @@ TEST_F(HudGameTest, TheFirstDockTutorialKeepsTheMenuButtonsAwayUntilTheFirstShip
     for (const char* button : {"Store Button", "Upgrades Button", "Map Button"})
         EXPECT_FALSE(HudElement(button).activeSelf()) << button << " on a fresh save";
     EXPECT_TRUE(HudElement("Settings Button").activeInHierarchy());
+    // The joystick's hint shows a new player how to steer, until the first touch.
+    FloatingJoystick* stick = FloatingJoystick::Instance();
+    ASSERT_TRUE(stick && stick->pointerObject);
+    EXPECT_TRUE(stick->pointerObject->activeInHierarchy());
+    Tap({540, 700});
+    EXPECT_FALSE(stick->pointerObject->activeInHierarchy());
 }
 
 TEST_F(HudGameTest, TheMenuButtonsSlideInOnceTheFirstShipPartIsInstalled) {

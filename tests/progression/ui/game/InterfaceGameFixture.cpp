@@ -37,7 +37,9 @@ InterfaceGameTest::InterfaceGameTest() {
     Engine::Screen::SetResolution(1080, 1920);
 }
 
-InterfaceGameTest::~InterfaceGameTest() {
+InterfaceGameTest::~InterfaceGameTest() { EndWorld(); }
+
+void InterfaceGameTest::EndWorld() {
     world.reset();
     LevelController::Reset();
     UpgradesController::Reset();
@@ -89,12 +91,7 @@ void InterfaceGameTest::Restart() {
     in.Focus(false);
     StepUntil([&] { return in.done(); }, 1, kDt);
     StepFrames(1, kDt);
-    world.reset();
-    LevelController::Reset();
-    UpgradesController::Reset();
-    DistanceToggle::Reset();
-    SaveController::Reset();
-    ResetProcessState();
+    EndWorld();
     world = std::make_unique<Engine::World>();
     if (std::string error; !PrepareGameWorld(*world, error)) ADD_FAILURE() << error;
 }

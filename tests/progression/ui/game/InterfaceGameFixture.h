@@ -51,6 +51,8 @@ protected:
 
     // Forgets what a new process would not know: the game's statics and the preferences read so far.
     void ResetProcessState();
+    // Destroys the world and forgets the game's statics.
+    void EndWorld();
 
     std::string LogText() const;
     std::string Errors() const;

@@ -51,12 +51,12 @@ TEST_F(SettingsGameTest, TheSoundAndVibrationSwitchesAreStoredAndSurviveARestart
     auto* sound = Column("Settings Panel/Sound Button").GetComponent<SettingsSoundToggleButton>();
     auto* vibration = Column("Settings Panel/Vibration Button").GetComponent<SettingsVibrationToggleButton>();
     ASSERT_TRUE(sound && vibration);
-    EXPECT_TRUE(sound->IsSoundOn());
-    EXPECT_TRUE(vibration->IsVibrationOn());
+    EXPECT_TRUE(sound->IsOn());
+    EXPECT_TRUE(vibration->IsOn());
 
     TapObject(sound->gameObject());
     TapObject(vibration->gameObject());
-    EXPECT_FALSE(sound->IsSoundOn());
+    EXPECT_FALSE(sound->IsOn());
     EXPECT_TRUE(Column("Settings Panel/Sound Button/Off Mark").activeSelf()) << "the switch looks off";
     EXPECT_FLOAT_EQ(AudioController::GetVolume(), 0.0f);
     EXPECT_FALSE(AudioController::IsVibrationEnabled());
@@ -70,8 +70,8 @@ TEST_F(SettingsGameTest, TheSoundAndVibrationSwitchesAreStoredAndSurviveARestart
     OpenColumn();
     sound = Column("Settings Panel/Sound Button").GetComponent<SettingsSoundToggleButton>();
     vibration = Column("Settings Panel/Vibration Button").GetComponent<SettingsVibrationToggleButton>();
-    EXPECT_FALSE(sound->IsSoundOn());
-    EXPECT_FALSE(vibration->IsVibrationOn());
+    EXPECT_FALSE(sound->IsOn());
+    EXPECT_FALSE(vibration->IsOn());
     TapObject(sound->gameObject());
     EXPECT_FLOAT_EQ(Engine::PlayerPrefs::GetFloat("settings_Volume", -1), 1.0f) << "on again is full volume";
 }
