@@ -77,9 +77,12 @@ void FishBehavior::UpdateBar(float deltaTime) {
     Engine::Canvas* c = canvas.get();
     float value = Fill();
     if (isInsideFloat) {
-        if (c && !c->enabled()) {
+        // A bar that ran empty is shown again, also while it still fades out and on a fish
+        // without a bar: otherwise the fish would never drain again once it leaves.
+        if (isHiding || (c && !c->enabled())) {
             if (fadeCase) fadeCase->Kill();
-            c->SetEnabled(true);
+            fadeCase.reset();
+            if (c) c->SetEnabled(true);
             if (Engine::CanvasGroup* group = canvasGroup.get()) fadeCase = TE::DOFade(*group, 1.0f, BAR_FADE_TIME);
             isHiding = false;
         }

@@ -5,11 +5,15 @@
 #include "fishing/FishesDatabase.h"
 #include "fishing/FishingAreaBehavior.h"
 #include "fishing/FishingController.h"
+#include "fishing/FishingCustomerBehavior.h"
 #include "fishing/FishingFloatAnimHandler.h"
 #include "fishing/FishingFloatBehavior.h"
 #include "fishing/FishingHookUIBehavior.h"
 #include "fishing/FishingRequirementsUIBehavior.h"
 #include "fishing/FishingRodBehavior.h"
+#include "fishing/FishingRodPlaceBehavior.h"
+#include "fishing/FishingTutorial.h"
+#include "fishing/FishingZoneBehavior.h"
 #include "fishing/HookAnimHandler.h"
 #include "fishing/HookCamera.h"
 #include "fishing/UIFishing.h"
@@ -29,7 +33,11 @@ void RegisterFishingComponents(Engine::ComponentRegistry& registry) {
         .Register<HookAnimHandler>("HookAnimHandler")
         .Register<UIFishing>("UIFishing")
         .Register<FishingRequirementsUIBehavior>("FishingRequirementsUIBehavior")
-        .Register<FishingHookUIBehavior>("FishingHookUIBehavior");
+        .Register<FishingHookUIBehavior>("FishingHookUIBehavior")
+        .Register<FishingZoneBehavior>("FishingZoneBehavior")
+        .Register<FishingCustomerBehavior>("FishingCustomerBehavior")
+        .Register<FishingTutorial>("FishingTutorial")
+        .Register<FishingRodPlaceBehavior>("FishingRodPlaceBehavior");
     registry.Enum<FishType>({{"None", FishType::None},
                              {"Fish1", FishType::Fish1},
                              {"Fish2", FishType::Fish2},

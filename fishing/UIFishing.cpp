@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "fishing/FishesDatabase.h"
 #include "fishing/FishingHookUIBehavior.h"
@@ -17,6 +18,12 @@ namespace TE = Orvane::TweenExtensions;
 
 void UIFishing::Awake() {
     CacheComponents();
+    if (Engine::GameObject* button = closeButton.get()) {
+        if (auto* b = button->GetComponent<Engine::Button>())
+            b->onClick.Add(this, &UIFishing::Close);
+        else
+            Engine::Debug::LogError("[Fishing]: The fishing page's close button has no Button; the page cannot be closed");
+    }
     for (auto& row : fishRequirements)
         if (FishingRequirementsUIBehavior* r = row.get()) r->gameObject().SetActive(false);
 }

@@ -633,7 +633,9 @@ void PlayerBehavior::SetDevHoverboard(bool value) {
 
 void PlayerBehavior::ScalePile(float scale, Ease::Type ease) {
     SimpleEntityStorageBehavior* pile = storage.get();
-    if (!pile) return;
+    // A pile kept on the player's own object has no transform of its own to shrink: the player
+    // would vanish with it.
+    if (!pile || &pile->transform() == &transform()) return;
     if (auto tween = TweenExtensions::DOScale(pile->transform(), scale, FISHING_PILE_SCALE_TIME))
         tween->SetEasing(ease);
     else

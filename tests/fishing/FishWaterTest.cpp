@@ -97,6 +97,37 @@ TEST_F(FishingTest, ABarLeftHalfFullDrainsAndFillsOnFromWhereItWas) {
     EXPECT_FALSE(fish->IsHiding());
 }
 
+// A fish without a bar keeps its fill all the same: once it ran empty, a second visit to the
+// float still drains when it swims away, and re-entering during the bar's fade-out shows it again.
+TEST_F(FishingTest, AFishThatRanEmptyDrainsAgainAfterItsNextVisitWithOrWithoutABar) {
+    FishBehavior* bare = MakeFish("Bare", 2.0f, 2.0f);
+    bare->canvas = nullptr;
+    bare->canvasGroup = nullptr;
+    bare->progressBar = nullptr;
+    FishBehavior* barred = MakeFish("Barred", 2.0f, 2.0f);
+    for (FishBehavior* fish : {bare, barred}) {
+        fish->SetIsInsideFloat(true);
+        StepSeconds(0.5);
+        fish->SetIsInsideFloat(false);
+        StepSeconds(0.55);  // empty after 0.5 s; the bar's fade-out takes 0.2 s more
+        ASSERT_TRUE(fish->IsHiding()) << fish->gameObject().name();
+        ASSERT_FLOAT_EQ(fish->Fill(), 0.0f);
+    }
+    // The barred fish comes back while its bar still fades out.
+    for (FishBehavior* fish : {bare, barred}) fish->SetIsInsideFloat(true);
+    StepSeconds(1.0);
+    for (FishBehavior* fish : {bare, barred}) {
+        EXPECT_FALSE(fish->IsHiding()) << fish->gameObject().name();
+        EXPECT_NEAR(fish->Fill(), 0.5f, 0.03f) << fish->gameObject().name();
+        fish->SetIsInsideFloat(false);
+    }
+    StepSeconds(0.5);
+    for (FishBehavior* fish : {bare, barred})
+        EXPECT_NEAR(fish->Fill(), 0.25f, 0.03f) << fish->gameObject().name() << " drains at half a bar a second";
+    EXPECT_TRUE(barred->canvas->enabled());
+    EXPECT_NEAR(barred->canvasGroup->alpha(), 1.0f, 1e-4f);
+}
+
 TEST_F(FishingTest, TheModelTiltsBetweenTheKeysOfItsHeading) {
     FishBehavior* fish = MakeFish();
     struct Case {

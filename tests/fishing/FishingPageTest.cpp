@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "fishing/FishingHookUIBehavior.h"
@@ -27,7 +28,11 @@ protected:
         page = go->AddComponent<UIFishing>();
         page->canvasGroup = go->AddComponent<Engine::CanvasGroup>();
         page->database = database;
-        page->closeButton = Create("Close", &go->transform());
+        Engine::GameObject* close = Create("Close", &go->transform());
+        Engine::RectTransform::Of(*close);
+        close->AddComponent<Engine::Image>();
+        closeButton = close->AddComponent<Engine::Button>();
+        page->closeButton = close;
         for (int i = 0; i < 3; ++i) {
             Engine::GameObject* rowObject = Create("Row " + std::to_string(i), &go->transform());
             Engine::RectTransform::Of(*rowObject);
@@ -58,6 +63,7 @@ protected:
 
     UIFishing* page = nullptr;
     FishingHookUIBehavior* hooks = nullptr;
+    Engine::Button* closeButton = nullptr;
     std::map<FishType, std::shared_ptr<Engine::Sprite>> icons;
 };
 
@@ -138,8 +144,8 @@ TEST_F(FishingPageTest, HidingFadesThePageOutAndTheCloseButtonReportsBack) {
     page->onFishingUIClosed.Add([&] { ++closed; });
     page->Open({{FishType::Fish1, 1}, {FishType::Fish2, 2}}, 4, true);
     StepSeconds(0.5);
-    page->Close();
-    EXPECT_EQ(closed, 1);
+    closeButton->onClick.Invoke();  // what a click on the button does
+    EXPECT_EQ(closed, 1) << "the close button is bound to Close";
     page->Hide();
     EXPECT_TRUE(page->Info().empty());
     EXPECT_TRUE(page->Canvas()->enabled());

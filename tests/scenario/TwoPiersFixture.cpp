@@ -38,12 +38,7 @@ GameTest::~GameTest() {
 }
 
 void GameTest::UseSave(const std::filesystem::path& folder) {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        if (entry.is_regular_file())
-            std::filesystem::copy_file(entry.path(), temp.path() / entry.path().filename(),
-                                       std::filesystem::copy_options::overwrite_existing, error);
-    if (error) ADD_FAILURE() << "cannot copy " << folder << ": " << error.message();
+    if (std::string error; !CopySaveFolder(folder, temp.path(), error)) ADD_FAILURE() << error;
 }
 
 bool GameTest::StartGame() {

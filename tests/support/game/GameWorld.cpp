@@ -38,4 +38,14 @@ bool PrepareGameWorld(Engine::World& world, std::string& error, double readyDela
     return true;
 }
 
+bool CopySaveFolder(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error) {
+    std::error_code code;
+    for (const auto& entry : std::filesystem::directory_iterator(from, code))
+        if (entry.is_regular_file())
+            std::filesystem::copy_file(entry.path(), to / entry.path().filename(), std::filesystem::copy_options::overwrite_existing,
+                                       code);
+    if (code) error = "cannot copy " + from.string() + ": " + code.message();
+    return !code;
+}
+
 }  // namespace Orvane::Kelporia::Testing

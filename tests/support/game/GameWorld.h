@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 
 namespace Engine {
@@ -13,5 +14,9 @@ namespace Orvane::Kelporia::Testing {
 // on the main thread, ready `readyDelay` real seconds in. False, with the reason, when the
 // layers' data cannot be read.
 bool PrepareGameWorld(Engine::World& world, std::string& error, double readyDelay = 0);
+
+// Copies the files of a kept save folder into the data folder; false, with the reason, when one
+// cannot be copied.
+bool CopySaveFolder(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error);
 
 }  // namespace Orvane::Kelporia::Testing
