@@ -44,6 +44,11 @@ public static class EveryRecordSave
         Orvane.Kelporia.TutorialBaseSave tutorial = root.GetSaveObject<Orvane.Kelporia.TutorialBaseSave>("TUTORIAL:FirstDock");
         tutorial.isActive = true;
         tutorial.progress = 3;
+        Orvane.Kelporia.Fishing.FishingTutorialSave fishing = root.GetSaveObject<Orvane.Kelporia.Fishing.FishingTutorialSave>("TUTORIAL:Fishing");
+        fishing.isActive = true;
+        fishing.progress = 2;
+        fishing.lastAnalyticsProgressSent = 1;
+        fishing.isRVUsed = true;
         Orvane.StoreSave store = root.GetSaveObject<Orvane.StoreSave>("store");
         store.unlockedProductsIds.AddRange(new int[] { 1, 4 });
         store.selectedCharacterSkinId = 4;

@@ -22,6 +22,7 @@
 #include "engine/persistence/AtomicFile.h"
 #include "engine/persistence/NrbfReader.h"
 #include "engine/persistence/NrbfWriter.h"
+#include "fishing/FishingTutorialSave.h"
 #include "framework/currencies/CurrenciesController.h"
 #include "framework/currencies/CurrenciesSave.h"
 #include "framework/save/SaveController.h"
@@ -128,7 +129,7 @@ protected:
     void ExpectEveryRecord() {
         const auto root = SaveController::globalSave();
         ASSERT_TRUE(root);
-        EXPECT_EQ(root->saveObjects.size(), 21u);  // 19 records, one entry without a record, one null entry
+        EXPECT_EQ(root->saveObjects.size(), 22u);  // 20 records, one entry without a record, one null entry
         EXPECT_FLOAT_EQ(SaveController::GameTime(), 600);
         EXPECT_EQ(root->lastExitTime.kind(), Engine::DateTime::Kind::Local);
 
@@ -171,6 +172,12 @@ protected:
         EXPECT_TRUE(tutorial->isActive);
         EXPECT_FALSE(tutorial->isFinished);
         EXPECT_EQ(tutorial->progress, 3);
+        auto fishing = SaveController::GetSaveObject<Fishing::FishingTutorialSave>("TUTORIAL:Fishing");
+        EXPECT_TRUE(fishing->isActive);
+        EXPECT_FALSE(fishing->isFinished);
+        EXPECT_EQ(fishing->progress, 2);
+        EXPECT_EQ(fishing->lastAnalyticsProgressSent, 1);
+        EXPECT_TRUE(fishing->isRVUsed);
         auto store = SaveController::GetSaveObject<StoreSave>("store");
         EXPECT_EQ(store->unlockedProductsIds, (std::vector<int>{1, 4}));
         EXPECT_EQ(store->selectedCharacterSkinId, 4);
