@@ -292,6 +292,35 @@ TEST_F(FishingModeGameTest, ThePagesCloseButtonLeavesTheModeAndTheCustomerPaysFo
     EXPECT_EQ(Errors(), "");
 }
 
+// Given up with nothing caught: the customer takes a boot, shows the cross, pays nothing and
+// leaves, and the special-request offer comes back a second later.
+TEST_F(FishingModeGameTest, NothingCaughtPaysNothingAndBringsTheSpecialRequestOfferBack) {
+    ASSERT_TRUE(WaitForRequest()) << Errors();
+    EXPECT_FALSE(fishing->SpecialRequestOffer().IsActive()) << "a normal request puts the offer away";
+    ASSERT_TRUE(StartFishingAtTheSpot()) << Errors();
+    ASSERT_TRUE(StepUntil([&] { return page->IsPageDisplayed(); }, 1, kFrame));
+    TapObject(*page->closeButton);
+    ASSERT_FALSE(fishing->IsFishing());
+
+    FishingRequestUIIndicator& bubble = customer->RequestUIIndicator();
+    ASSERT_NE(bubble.completeImage.get(), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return bubble.completeImage->gameObject().activeInHierarchy(); }, 8, kFrame)) << Errors();
+    const Engine::Color cross = bubble.completeImage->color();
+    EXPECT_TRUE(SameColor(cross, bubble.completeNegaviteColor)) << "the cross, not the tick";
+    ASSERT_EQ(customer->Basket().Count(), 1);
+    ASSERT_NE(customer->Basket().ActiveObjects()[0].get(), nullptr);
+    EXPECT_EQ(customer->Basket().ActiveObjects()[0]->name(), "BootPreview(Clone)");
+
+    MoneyStackBehaviour* stack = customer->MoneyStack();
+    ASSERT_TRUE(StepUntil([&] { return !fishing->IsActive(); }, 8, kFrame)) << Errors();
+    EXPECT_EQ(stack->Amount(), 0) << "nothing caught, nothing paid";
+    EXPECT_FALSE(customer->Character()->activeSelf());
+    EXPECT_FALSE(fishing->SpecialRequestOffer().IsActive());
+    ASSERT_TRUE(StepUntil([&] { return fishing->SpecialRequestOffer().IsActive(); }, 1.5, kFrame));
+    EXPECT_TRUE(fishing->SpecialRequestOffer().rvObject->activeSelf());
+    EXPECT_EQ(Errors(), "");
+}
+
 // Far from the customer with a request open, the HUD's fishing button pulses; pressing it shows
 // the customer with his bubble, once.
 TEST_F(FishingModeGameTest, TheHudsFishingButtonShowsTheCustomerOfTheOpenRequest) {

@@ -1,5 +1,8 @@
 # The fishing mode drawn in a real window under Xvfb, as the game draws it; the picture is read
 # back and what should be on it is looked for where the camera shows it.
+if(NOT KELP_GL_TESTS)
+  return()
+endif()
 find_program(KELP_XVFB_RUN xvfb-run)
 if(NOT KELP_XVFB_RUN)
   message(WARNING "xvfb-run was not found (scripts/setup installs it): the fishing picture test is not built")
