@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Shader.h"
+#include "engine/ui/CanvasGroup.h"
 #include "fishing/FishBehavior.h"
 #include "fishing/FishingAreaBehavior.h"
 #include "fishing/FishingController.h"
@@ -104,6 +105,9 @@ TEST_F(FishingModeGameTest, ThePlayerCatchesTheRequestedFishAndIsPaidAndLeavingR
     ASSERT_TRUE(seaport && seaport->fishingUnderwaterObject);
     EXPECT_FALSE(seaport->fishingUnderwaterObject->activeSelf());
     EXPECT_EQ(water.a, 1.0f);
+    Engine::CanvasGroup* topPanel = UIGame::Instance() ? UIGame::Instance()->topCanvasGroup.get() : nullptr;
+    ASSERT_NE(topPanel, nullptr);
+    EXPECT_EQ(topPanel->alpha(), 1.0f);
 
     // Walking through the spot starts nothing; stopping on it does.
     const Engine::Vector3 spot = fishing->FishingZone()->transform().position();
@@ -125,6 +129,7 @@ TEST_F(FishingModeGameTest, ThePlayerCatchesTheRequestedFishAndIsPaidAndLeavingR
     EXPECT_EQ(Engine::QualitySettings::GetQualityLevel(), static_cast<int>(SettingsLevel::Fishing));
     EXPECT_TRUE(seaport->fishingUnderwaterObject->activeSelf());
     EXPECT_TRUE(UIGame::IsSeagulPaused);
+    EXPECT_EQ(topPanel->alpha(), 0.0f) << "the page takes the top panel's place";
     ASSERT_NE(PlayerBehavior::Instance()->FishingRod(), nullptr);
     EXPECT_EQ(PlayerBehavior::Instance()->FishingRod()->gameObject().name(), "FishingRod_2(Clone)");
     EXPECT_EQ(fishing->SwimmingFish().size(), static_cast<std::size_t>(FishingController::WATER_FISH_COUNT));
@@ -154,6 +159,7 @@ TEST_F(FishingModeGameTest, ThePlayerCatchesTheRequestedFishAndIsPaidAndLeavingR
     EXPECT_EQ(CameraController::ActiveVirtualCamera()->cameraType, CameraType::Main);
     StepSeconds(0.5, kFrame);
     EXPECT_FALSE(page->IsPageDisplayed());
+    EXPECT_TRUE(StepUntil([&] { return topPanel->alpha() == 1.0f; }, 1, kFrame)) << "the top panel is back";
     EXPECT_TRUE(SameColor(Water(), water)) << "the water's colour comes back exactly";
     EXPECT_EQ(SettingsController::SettingsLevel(), tier);
     EXPECT_EQ(Engine::QualitySettings::GetQualityLevel(), quality);
