@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 #include <stdlib.h>
@@ -38,17 +39,18 @@ namespace {
 constexpr double kFrame = 0.05;        // seconds, as the headless game steps
 constexpr double kWarmUp = 10 * 60.0;  // seconds of play before the frames are timed
 
-// The game from its main scene on a copy of the two-piers save, tutorials skipped, played by the
-// scripted player for ten minutes: both crews at work, the market full of customers.
-struct TwoPiersGame {
-    TwoPiersGame() {
+// The game from its main scene on a copy of a kept save (a folder of tests/fixtures), tutorials
+// skipped, played by the scripted player for ten minutes: the crews at work, the market and the
+// food place full of customers.
+struct FixtureGame {
+    explicit FixtureGame(const std::string& fixture) {
         std::string folder = (std::filesystem::temp_directory_path() / "kelp-bench-XXXXXX").string();
         dataFolder = mkdtemp(folder.data());
         std::error_code error;
-        std::filesystem::copy_file(std::filesystem::path(KELP_SOURCE_DIR) / "tests/fixtures/two-piers/save", dataFolder / "save",
-                                   error);
+        std::filesystem::copy_file(std::filesystem::path(KELP_SOURCE_DIR) / "tests/fixtures" / fixture / "save",
+                                   dataFolder / "save", error);
         if (error) {
-            problem = "no two-piers save: " + error.message();
+            problem = "no " + fixture + " save: " + error.message();
             return;
         }
         DataFolder::SetOverride(dataFolder);
@@ -66,13 +68,12 @@ struct TwoPiersGame {
             return;
         }
         for (double t = 0; t < kWarmUp; t += kFrame) Frame();
-        for (const char* pool : {"Market Customer", "Workers"})
-            if (auto p = PoolManager::GetPoolByName(pool))
-                for (const auto& copy : p->PooledObjects())
-                    if (copy && copy->activeSelf()) ++(pool[0] == 'M' ? customers : workers);
+        customers = Out({"Market Customer"});
+        foodCustomers = Out({"Food Place Customer"});
+        workers = Out({"Workers", "Trolley", "Trader", "Trolley Trader", "Waiter"});
         if (customers == 0 || workers == 0) problem = "the market has no customers or the docks no workers at work";
     }
-    ~TwoPiersGame() {
+    ~FixtureGame() {
         LevelController::Reset();
         UpgradesController::Reset();
         DistanceToggle::Reset();
@@ -85,33 +86,51 @@ struct TwoPiersGame {
         player.Update(static_cast<float>(kFrame));
         FrameLoop::Step(world, kFrame);
     }
+    static int Out(std::initializer_list<const char*> pools) {
+        int n = 0;
+        for (const char* pool : pools)
+            if (auto p = PoolManager::GetPoolByName(pool))
+                for (const auto& copy : p->PooledObjects())
+                    if (copy && copy->activeSelf()) ++n;
+        return n;
+    }
 
     std::filesystem::path dataFolder;
     std::string problem;
-    int customers = 0, workers = 0;  // out of their pools after the warm-up
+    int customers = 0, foodCustomers = 0, workers = 0;  // out of their pools after the warm-up
     World world;
     Orvane::Kelporia::Testing::ScriptedPlayer player{world};
 };
 
-// One frame of Level_1 with two piers at work, on the calling thread alone.
-void BM_LevelFrame_TwoPiers(benchmark::State& state) {
+// One frame of Level_1 from a kept save, on the calling thread alone.
+void LevelFrame(benchmark::State& state, const std::string& fixture, bool withFoodPlace) {
     const bool parallel = Jobs::parallel();
     Jobs::SetParallel(false);
     {
-        TwoPiersGame game;
+        FixtureGame game(fixture);
+        if (game.problem.empty() && withFoodPlace && game.foodCustomers == 0) game.problem = "the food place has no customers";
         if (!game.problem.empty()) {
             state.SkipWithError(game.problem.c_str());
         } else {
             for (auto _ : state) game.Frame();
             state.counters["customers"] = game.customers;
+            state.counters["foodCustomers"] = game.foodCustomers;
             state.counters["workers"] = game.workers;
         }
     }
     Jobs::SetParallel(parallel);
 }
 
+// Two piers at work.
+void BM_LevelFrame_TwoPiers(benchmark::State& state) { LevelFrame(state, "two-piers", false); }
+
+// The whole level at its busiest: every dock with its crew, the market with its traders and cutting
+// table, both containers, the food place with its kitchen and waiters.
+void BM_LevelFrame_LateGame(benchmark::State& state) { LevelFrame(state, "late-game", true); }
+
 const bool registered = [] {
     benchmark::RegisterBenchmark("BM_LevelFrame/TwoPiers", BM_LevelFrame_TwoPiers)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_LevelFrame/LateGame", BM_LevelFrame_LateGame)->Unit(benchmark::kMillisecond);
     return true;
 }();
 

@@ -294,18 +294,9 @@ void VantorConsoleController::HidePointer() {
 
 void VantorConsoleController::SpawnMoneyCanRV() {
     MoneyRVBehavior::DisableActiveBehaviour();
-    const PlayerBehavior* player = PlayerBehavior::Instance();
     const SeaportBehavior* seaport = LevelController::Seaport();
-    UpgradePurchaseZoneBehavior* closest = nullptr;
-    float best = std::numeric_limits<float>::infinity();
-    if (player && seaport)
-        for (const auto& pierHandle : seaport->piers) {
-            const PierBehavior* pier = pierHandle.get();
-            UpgradePurchaseZoneBehavior* zone = pier ? pier->GetClosestUpgradePoint() : nullptr;
-            if (!zone) continue;
-            const float d = glm::length(zone->transform().position() - player->transform().position());
-            if (d < best) best = d, closest = zone;
-        }
+    UpgradePurchaseZoneBehavior* closest =
+        PlayerBehavior::Instance() && seaport ? seaport->GetClosestUpgradePoint() : nullptr;
     if (!closest) {
         Engine::Debug::LogError("[Console]: There is no purchase zone to place a money can at");
         return;

@@ -44,6 +44,10 @@ void GameController::Awake() {
     SaveController::Initialise(Engine::Time::time(), false);
     trace("analytics");
     AnalyticsController::Initialise();
+    // Analytics reports the player's real level and money, read when each event is raised.
+    AnalyticsController::SetExperienceLevelSource([] { return ExperienceController::CurrentLevel(); });
+    AnalyticsController::SetMoneySource(
+        [] { return static_cast<float>(CurrenciesController::Get(Currency::Type::Money)); });
     trace("splitrun");
     Splitrun::Initialise();
     Splitrun::InvokeOrSubscribe(std::make_shared<InterstitialSplitrun>());

@@ -8,8 +8,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "port/level/LevelController.h"
+#include "progression/offers/CoffeePointBehavior.h"
 #include "resources/money/MoneyStackBehaviour.h"
-#include "resources/zones/ResourcePileExtractorBehavior.h"
 #include "resources/zones/ResourcePileExtractorBehavior.h"
 
 namespace Orvane::Kelporia {
@@ -44,6 +44,11 @@ void GameplayLayerBehavior::ReleaseWorkerWaitingPoint(WorkerBehavior* worker) {
         entry.Worker = nullptr;
         return;
     }
+}
+
+bool GameplayLayerBehavior::IsCoffeEffectActive() const {
+    const CoffeePointBehavior* point = coffeePoint.get();
+    return point && point->IsEffectActive();
 }
 
 void GameplayLayerBehavior::SetPileExtractor(ResourcePileExtractorBehavior* extractor) { pileExtractor = extractor; }

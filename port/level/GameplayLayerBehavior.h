@@ -52,6 +52,8 @@ public:
     void SetPileExtractor(ResourcePileExtractorBehavior* extractor);
     // The pier's own coffee point; the market place and the food place take their pier's.
     CoffeePointBehavior* GetCoffeePointBehavior() const { return coffeePoint.get(); }
+    // The coffee point's effect is running; false while the layer has no coffee point.
+    bool IsCoffeEffectActive() const;
 
     // Takes the first free waiting point for the worker; null (warned) when all are held.
     Engine::Transform* AssignWorkerWaitingPoint(WorkerBehavior* worker);

@@ -28,6 +28,7 @@
 #include "port/upgrades/UpgradesController.h"
 #include "port/zones/MultiUpgradePurchaseZoneBehavior.h"
 #include "port/zones/UpgradePurchaseZoneBehavior.h"
+#include "progression/camera/TutorialCamera.h"
 #include "progression/offers/CoffeePointBehavior.h"
 #include "resources/items/ResourceData.h"
 #include "resources/items/ResourceManager.h"
@@ -39,6 +40,7 @@ namespace {
 constexpr const char* kShipPool = "Ship";
 constexpr float kSignShrinkTime = 0.5f;     // seconds
 constexpr float kShipRebuildDelay = 0.5f;   // seconds from a replaced ship to the rebuild
+constexpr float kCrewPopTime = 0.3f;        // seconds of each half of the crew's shrink and regrowth
 constexpr int kFallbackUpgradePrice = 50;   // offered when nothing further is for sale
 
 int NextPrice(BaseUpgrade* upgrade) {
@@ -237,6 +239,25 @@ void PierBehavior::ReplaceShip() {
     Tween::DelayedCall(kShipRebuildDelay, [] { LevelController::UpdateNavmesh(); });
     // The old ship went back to its pool when it was disabled; it may be the new one now.
     if (old && old != ship.get()) old->gameObject().SetActive(false);
+    if (WorkersManager* crew = workerManager.get()) {
+        Engine::Handle<Engine::Transform> crewTransform(&crew->transform());
+        TweenExtensions::DOScale(crew->transform(), 0.0f, kCrewPopTime)
+            ->SetEasing(Ease::Type::SineIn)
+            ->OnComplete([crewTransform] {
+                if (Engine::Transform* t = crewTransform.get())
+                    TweenExtensions::DOScale(*t, 1.0f, kCrewPopTime)->SetEasing(Ease::Type::SineOut);
+            });
+    }
+}
+
+void PierBehavior::WaitUntillCameraAvailable(bool animate, SimpleCallback callback) {
+    StartCoroutine(CameraAvailableRoutine(animate, std::move(callback)));
+}
+
+Engine::Routine PierBehavior::CameraAvailableRoutine(bool animate, SimpleCallback callback) {
+    if (animate)
+        while (TutorialCamera::IsActive()) co_await Engine::WaitForNextFrame();
+    if (callback) callback();
 }
 
 // ---- fish ----

@@ -4,6 +4,8 @@
 
 #include "engine/animation/SimpleAnimation.h"
 #include "engine/physics/Collider.h"
+#include "engine/time/Routine.h"
+#include "framework/core/SimpleCallback.h"
 #include "framework/pool/ObjectTemplate.h"
 #include "port/level/GameplayLayerBehavior.h"
 #include "port/upgrades/UpgradeType.h"
@@ -112,6 +114,9 @@ public:
     void SetLockedByXPValues(LockedByXPItem item) { dockLockedByXpType = item; }
     // Replaces the ship by a fresh one of the upgrade's current stage (nothing in the cycle uses it).
     void ReplaceShip();
+    // Calls back once the tutorial camera is free; at once when `animate` is false or the camera
+    // is free already.
+    void WaitUntillCameraAvailable(bool animate, SimpleCallback callback);
 
     // Layer operations: the source is the docked ship's cargo zone.
     void RemoveWorkerFromPileExtractor(WorkerBehavior* worker) override;
@@ -136,6 +141,7 @@ protected:
     const ResourceRelation* FindRelation(ResourceType fish) const;
     // Positions both relations share: extra kinds of the longer list are left alone.
     static std::size_t SharedPositions(const ResourceRelation* a, const ResourceRelation* b);
+    Engine::Routine CameraAvailableRoutine(bool animate, SimpleCallback callback);
 
     Engine::Handle<ShipBehavior> ship;
     PierWorkersUpdate* workersUpgrade = nullptr;  // owned by the registry

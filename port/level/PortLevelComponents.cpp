@@ -7,6 +7,7 @@
 #include "port/level/DockPartBehavior.h"
 #include "port/level/NextLevelZone.h"
 #include "port/level/PierBehavior.h"
+#include "port/level/PierDestinationExtractorsHandler.h"
 #include "port/level/PierVisualsTier.h"
 #include "port/level/SeaportBehavior.h"
 
@@ -20,7 +21,8 @@ void RegisterPortLevelComponents(Engine::ComponentRegistry& registry) {
         .Register<PierBehavior>("PierBehavior")
         .Register<PierVisualsTier>("PierVisualsTier")
         .Register<DockPartBehavior>("DockPartBehavior")
-        .Register<NextLevelZone>("NextLevelZone");
+        .Register<NextLevelZone>("NextLevelZone")
+        .Register<PierDestinationExtractorsHandler>("PierDestinationExtractorsHandler");
 }
 
 }  // namespace Orvane::Kelporia

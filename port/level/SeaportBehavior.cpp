@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <glm/geometric.hpp>
 
 #include "characters/player/PlayerBehavior.h"
 #include "engine/core/Fault.h"
@@ -16,6 +17,7 @@
 #include "port/level/LevelData.h"
 #include "port/level/LevelSave.h"
 #include "port/level/PierBehavior.h"
+#include "port/zones/UpgradePurchaseZoneBehavior.h"
 #include "progression/experience/ExperienceController.h"
 #include "progression/experience/LockedByXPIndicator.h"
 #include "resources/money/MoneyStackData.h"
@@ -158,6 +160,22 @@ Engine::Vector3 SeaportBehavior::GetClosestHoverboardPoint() const {
     for (const auto& pier : piers)
         if (pier) points.push_back(pier->GetClosestHoverboardPoint());
     return ClosestPoint(points, PlayerBehavior::Position());
+}
+
+UpgradePurchaseZoneBehavior* SeaportBehavior::GetClosestUpgradePoint() const {
+    UpgradePurchaseZoneBehavior* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    const Engine::Vector3 player = PlayerBehavior::Position();
+    for (const auto& pier : piers) {
+        UpgradePurchaseZoneBehavior* zone = pier ? pier->GetClosestUpgradePoint() : nullptr;
+        if (!zone) continue;
+        const float distance = glm::distance(zone->transform().position(), player);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = zone;
+        }
+    }
+    return best;
 }
 
 PierBehavior* SeaportBehavior::GetPier(int id) const {

@@ -23,6 +23,7 @@ class LevelSave;
 class LockedByXPIndicator;
 class MoneyStackData;
 class PierBehavior;
+class UpgradePurchaseZoneBehavior;
 struct LevelData;
 
 // The seaport of a level: its piers in dock order, opened one after the other as the
@@ -53,6 +54,9 @@ public:
     void SetUnderwaterActive(bool active);
     void ApplyWorkersSpeedBoost(float boostValue);
     Engine::Vector3 GetClosestHoverboardPoint() const;
+    // Of each pier's nearest zone, the one nearest to the player (the earlier of equals); null
+    // without piers.
+    UpgradePurchaseZoneBehavior* GetClosestUpgradePoint() const;
     // The pier at that index, clamped to the list (null without piers).
     PierBehavior* GetPier(int id) const;
     void Clear();

@@ -1,6 +1,7 @@
 #include "port/ships/PortShipsComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "port/ships/BridgeBehavior.h"
 #include "port/ships/ShipAnimationHandler.h"
 #include "port/ships/ShipBehavior.h"
 #include "port/ships/ShipBodyBehavior.h"
@@ -16,7 +17,8 @@ void RegisterPortShipsComponents(Engine::ComponentRegistry& registry) {
         .Register<ShipBodyBehavior>("ShipBodyBehavior")
         .Register<ShipPartUpgradePoint>("ShipPartUpgradePoint")
         .Register<ShipPileComplex>("ShipPileComplex")
-        .Register<ShipAnimationHandler>("ShipAnimationHandler");
+        .Register<ShipAnimationHandler>("ShipAnimationHandler")
+        .Register<BridgeBehavior>("BridgeBehavior");
 }
 
 }  // namespace Orvane::Kelporia

@@ -118,8 +118,12 @@ void ShipBodyBehavior::BridgeReset() {
 
 void ShipBodyBehavior::DepartPier() {
     SetNavMeshState(false);
-    if (Engine::Animator* animator = shipAnimator.get(); animator && animator->controller())
+    if (Engine::Animator* animator = shipAnimator.get(); animator && animator->controller()) {
+        // A drop asked for again while the bridge was dropping (a part choice on arrival) must not
+        // play on the way out: its event would be spent at sea and the next arrival never opens.
+        animator->ResetTrigger(DROP_BRIDGE_HASH);
         animator->SetTrigger(RAISE_BRIDGE_HASH);
+    }
 }
 
 void ShipBodyBehavior::ReturnToPier() {

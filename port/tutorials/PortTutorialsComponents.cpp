@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "port/tutorials/FirstDockTutorial.h"
 #include "port/tutorials/SecondDockTutorial.h"
+#include "port/tutorials/TestTutorial.h"
 #include "port/tutorials/ThirdDockTutorial.h"
 
 namespace Orvane::Kelporia {
@@ -10,7 +11,8 @@ namespace Orvane::Kelporia {
 void RegisterPortTutorialsComponents(Engine::ComponentRegistry& registry) {
     registry.Register<FirstDockTutorial>("FirstDockTutorial")
         .Register<SecondDockTutorial>("SecondDockTutorial")
-        .Register<ThirdDockTutorial>("ThirdDockTutorial");
+        .Register<ThirdDockTutorial>("ThirdDockTutorial")
+        .Register<TestTutorial>("TestTutorial");
 }
 
 }  // namespace Orvane::Kelporia

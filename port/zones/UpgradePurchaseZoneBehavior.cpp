@@ -170,6 +170,8 @@ void UpgradePurchaseZoneBehavior::ActivateFromProgress() {
     if (isBuyingPointActivated || !upgrade) return;
     BaseUpgradeStage* next = upgrade->NextStage();
     if (nextUpgradeStage != next) RespawnZone(next);
+    // A premium stage is sold in the premium zone that took this zone's place, never for money here.
+    if (next && next->IsPremium()) return;
     ActivateZone();
     Show(false);
 }

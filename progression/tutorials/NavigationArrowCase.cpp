@@ -4,6 +4,7 @@
 #include "framework/tween/Ease.h"
 #include "framework/tween/TweenCase.h"
 #include "framework/tween/TweenExtensions.h"
+#include "port/zones/DistanceToggle.h"
 
 namespace Orvane::Kelporia {
 
@@ -21,6 +22,11 @@ NavigationArrowCase::NavigationArrowCase(Engine::Transform* parent, Engine::Tran
         arrow->SetParent(nullptr, true);
         if (arrow->childCount() > 0) graphicsTransform = arrow->GetChild(0);
     }
+}
+
+NavigationArrowCase::~NavigationArrowCase() {
+    // The toggle lists plain pointers: a case dropped before its disabling must leave it.
+    if (isToggled) DistanceToggle::RemoveObject(this);
 }
 
 Engine::Quaternion NavigationArrowCase::LookRotationTo(const Engine::Vector3& from, const Engine::Vector3& to) {
@@ -45,6 +51,10 @@ void NavigationArrowCase::Start() {
     }
     isShowing = true;
     isVisible = false;
+    if (!isToggled) {
+        isToggled = true;
+        DistanceToggle::AddObject(this);
+    }
 }
 
 void NavigationArrowCase::Update() {
@@ -64,6 +74,10 @@ void NavigationArrowCase::DisableArrow() {
     isTargetReached = true;
     isShowing = false;
     isVisible = false;
+    if (isToggled) {
+        isToggled = false;
+        DistanceToggle::RemoveObject(this);
+    }
     KillScale();
     Engine::Transform* graphics = graphicsTransform.get();
     if (!graphics) {

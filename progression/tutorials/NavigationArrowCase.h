@@ -3,6 +3,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "port/zones/IDistanceToggle.h"
 
 namespace Orvane {
 class TweenCase;
@@ -10,8 +11,10 @@ class TweenCase;
 
 namespace Orvane::Kelporia {
 
-// An arrow that rides with the player on the ground and turns towards a target.
-class NavigationArrowCase : public std::enable_shared_from_this<NavigationArrowCase> {
+// An arrow that rides with the player on the ground and turns towards a target. It takes part in
+// the distance toggle from its start to its disabling, and vanishes while the player is near
+// the target.
+class NavigationArrowCase : public std::enable_shared_from_this<NavigationArrowCase>, public IDistanceToggle {
 public:
     static constexpr float SHOWING_DISTANCE = 12.0f;  // metres from the target at which the arrow vanishes
     static constexpr float TURN_FACTOR = 0.075f;      // share of the turn made each frame
@@ -19,6 +22,9 @@ public:
     static constexpr float TOGGLE_DURATION = 0.3f;    // seconds
 
     NavigationArrowCase(Engine::Transform* parent, Engine::Transform* arrow, const Engine::Vector3& target);
+    ~NavigationArrowCase();
+    NavigationArrowCase(const NavigationArrowCase&) = delete;
+    NavigationArrowCase& operator=(const NavigationArrowCase&) = delete;
 
     // Places the arrow at the parent, turned to the target, and grows its graphics in.
     void Start();
@@ -26,14 +32,14 @@ public:
     void Update();
     // Once only: shrinks the graphics away and then puts the arrow back into its pool.
     void DisableArrow();
-    void PlayerEnteredZone();
-    void PlayerLeavedZone();
+    void PlayerEnteredZone() override;
+    void PlayerLeavedZone() override;
 
     bool IsTargetReached() const { return isTargetReached; }
-    bool IsShowing() const { return isShowing; }
-    bool IsVisible() const { return isVisible; }
-    float ShowingDistance() const { return SHOWING_DISTANCE; }
-    const Engine::Vector3& DistancePointPosition() const { return targetPosition; }
+    bool IsShowing() const override { return isShowing; }
+    bool IsVisible() const override { return isVisible; }
+    float ShowingDistance() const override { return SHOWING_DISTANCE; }
+    Engine::Vector3 DistancePointPosition() const override { return targetPosition; }
     Engine::Transform* ArrowTransform() const { return arrowTransform.get(); }
 
     // The look rotation along the horizontal direction from `from` to `to`; identity when the
@@ -50,6 +56,7 @@ private:
     bool isTargetReached = false;
     bool isShowing = false;
     bool isVisible = false;
+    bool isToggled = false;  // listed by the distance toggle
     std::shared_ptr<TweenCase> scaleTweenCase;
 };
 

@@ -33,8 +33,12 @@ void TutorialArrowCase::Hide(std::function<void()> onHidded) {
     KillScale();
     scaleTweenCase = TweenExtensions::DOScale(arrow->transform(), 0.0f, SCALE_DURATION)
                          ->SetEasing(Ease::Type::SineIn)
-                         ->OnComplete([self = weak_from_this(), onHidded] {
-                             if (auto arrowCase = self.lock()) arrowCase->Disable();
+                         // The arrow goes back to its pool even when nobody keeps this case.
+                         ->OnComplete([self = weak_from_this(), arrow = arrowObject, onHidded] {
+                             if (auto arrowCase = self.lock())
+                                 arrowCase->Disable();
+                             else if (Engine::GameObject* object = arrow.get())
+                                 object->SetActive(false);
                              if (onHidded) onHidded();
                          });
 }

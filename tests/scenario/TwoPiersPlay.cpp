@@ -4,44 +4,45 @@
 
 #include "port/level/PierBehavior.h"
 #include "port/ships/ShipBehavior.h"
+#include "port/tutorials/SecondDockTutorial.h"
 #include "port/upgrades/PierWorkersUpdate.h"
-#include "port/zones/UpgradePurchaseZoneBehavior.h"
 #include "progression/experience/ExperienceController.h"
+#include "progression/tutorials/ITutorial.h"
+#include "progression/tutorials/TutorialController.h"
+#include "tests/scenario/LevelPlayer.h"
+#include "tests/scenario/LevelPlaythrough.h"
 
 namespace Orvane::Kelporia::Testing {
 
+namespace {
+constexpr double kFrame = 0.1;         // seconds, as the whole-level scenario steps
+constexpr double kMaxSeconds = 30 * 60;  // game time the play may take at most
+constexpr double kSettle = 5;          // seconds played on, so that both crews are at work
+}  // namespace
+
 bool TwoPiersPlay::ShipDocked(const PierBehavior* pier) const { return pier->Ship() && pier->Ship()->IsAvailable(); }
 
-void TwoPiersPlay::Hire(PierBehavior* pier) {
-    UpgradePurchaseZoneBehavior* zone = pier->WorkersUpgradePoint();
-    ASSERT_NE(zone, nullptr) << pier->gameObject().name();
-    ASSERT_TRUE(StepUntil([zone] { return zone->IsBuyingPointActivated(); }, 10)) << pier->gameObject().name();
-    const int before = pier->WorkersUpgrade()->UpgradeLevel();
-    zone->Spend(zone->AmountLeft());
-    ASSERT_TRUE(StepUntil([&] { return pier->WorkersUpgrade()->UpgradeLevel() == before + 1; }, 5));
-}
-
 void TwoPiersPlay::PlayAFreshGameToTwoPiers() {
-    ASSERT_TRUE(StartGame()) << Errors();
+    LevelPlaythrough run(*world, kFrame);
+    run.Player().SetTakesPremiumStages(false);
+    std::string error;
+    ASSERT_TRUE(run.Start(error)) << error;
     PierBehavior* first = Pier(0);
     PierBehavior* market = Pier(1);
-    ASSERT_TRUE(first && market);
+    ASSERT_TRUE(first && market && market->WorkersUpgrade());
     ASSERT_TRUE(first->IsOpened());
     EXPECT_FALSE(market->IsOpened());
-    ASSERT_TRUE(StepUntil([&] { return ShipDocked(first); }, 30)) << Errors();
-    Hire(first);
-    if (::testing::Test::HasFatalFailure()) return;
-
-    ExperienceController::GainXPPoints(100 - ExperienceController::ExperiencePoints());
-    ASSERT_TRUE(ClaimLevelUp()) << "the level-up panel";
-    ASSERT_TRUE(StepUntil([&] { return market->IsOpened() && ShipDocked(market); }, 60)) << Errors();
+    const auto there = [&] {
+        const ITutorial* tutorial = TutorialController::GetTutorial(TutorialID::SecondDock);
+        return market->WorkersUpgrade()->UpgradeLevel() >= 1 && tutorial &&
+               tutorial->Progress() >= SecondDockTutorial::STAGE_TEST;
+    };
+    ASSERT_TRUE(run.PlayUntil(there, kMaxSeconds)) << run.Describe() << Errors();
     EXPECT_EQ(ExperienceController::CurrentLevel(), 2);
-    Hire(market);
-    if (::testing::Test::HasFatalFailure()) return;
-    ASSERT_TRUE(StepUntil([&] { return Working(first->GetWorkersManager()) >= 1 && Working(market->GetWorkersManager()) >= 1; },
-                          30))
+    ASSERT_TRUE(run.PlayUntil([&] { return Working(first->GetWorkersManager()) >= 1 && Working(market->GetWorkersManager()) >= 1; },
+                              60))
         << Errors();
-    StepSeconds(5);
+    run.PlayUntil([] { return false; }, kSettle);
 }
 
 }  // namespace Orvane::Kelporia::Testing

@@ -36,12 +36,14 @@
 #include "port/level/PierBehavior.h"
 #include "port/piers/MarketPierBehavior.h"
 #include "port/upgrades/BaseUpgrade.h"
+#include "port/upgrades/PierWorkersUpdate.h"
 #include "port/upgrades/UpgradesController.h"
 #include "resources/items/ResourceBehavior.h"
 #include "resources/items/ResourceManager.h"
 #include "resources/money/MoneyStackBehaviour.h"
 #include "resources/carried/SimpleEntityStorageBehavior.h"
 #include "resources/storage/AbstractStorage.h"
+#include "tests/scenario/PlayWatch.h"
 #include "tests/scenario/ScriptedPlayer.h"
 #include "tests/scenario/TwoPiersFixture.h"
 
@@ -50,31 +52,8 @@ namespace {
 
 constexpr double kFrame = 0.05;           // seconds, as the headless game steps
 constexpr double kDuration = 30 * 60.0;   // seconds of game time
-constexpr float kSample = 30.0f;          // seconds between the pool counts
 constexpr float kStuck = 180.0f;          // seconds without moving or changing that count as stuck
-// Items out of their pools but in no storage are in flight between two storages: a ship's new
-// cargo or a crew's loads make short peaks. A leak stays: the fewest of any five samples in a
-// row (two and a half minutes) must be as few as a handful of flights.
-constexpr int kInFlight = 10;
-constexpr std::size_t kLeakWindow = 5;
-
-int ActiveCopies(const Pool& pool) {
-    int n = 0;
-    for (const auto& copy : pool.PooledObjects())
-        if (copy && copy->activeSelf()) ++n;
-    for (const auto& list : pool.MultiPooledObjects())
-        for (const auto& copy : list)
-            if (copy && copy->activeSelf()) ++n;
-    return n;
-}
-
-// When a character last moved, changed its state or its carried count.
-struct Progress {
-    Engine::Vector3 position{0.0f};
-    int state = 0;
-    int carried = 0;
-    float since = 0.0f;
-};
+constexpr int kInFlight = 10;             // items out of their pools and in no storage, at most
 
 // The pools of what comes and goes on the screen: floating texts, interface bills, stars and their
 // trails, the money cloud, step dust and the tutorials' arrows. Each object goes back to its pool
@@ -115,31 +94,11 @@ struct TransientPools {
 
 class TwoPiersScenarioTest : public GameTest {
 protected:
-    int ItemsOut() const {
-        int n = 0;
-        for (const auto& [type, pool] : ResourceManager::resources())
-            if (pool) n += ActiveCopies(*pool);
-        return n;
-    }
-    int ItemsStored() const {
-        int n = 0;
-        for (AbstractStorage* storage : world->FindObjectsOfType<AbstractStorage>()) n += storage->Count();
-        return n;
-    }
     int UpgradeLevels() const {
         int n = 0;
         for (const auto& upgrade : UpgradesController::ActiveUpgrades())
             if (upgrade) n += upgrade->UpgradeLevel();
         return n;
-    }
-    // Checks one character; returns how long it has been unchanged.
-    static float Track(std::map<const void*, Progress>& seen, const void* who, const Engine::Vector3& at, int state,
-                       int carried, float now) {
-        auto [it, fresh] = seen.try_emplace(who, Progress{at, state, carried, now});
-        Progress& p = it->second;
-        if (!fresh && (glm::distance(p.position, at) > 0.3f || p.state != state || p.carried != carried))
-            p = {at, state, carried, now};
-        return now - p.since;
     }
 };
 
@@ -154,26 +113,13 @@ TEST_F(TwoPiersScenarioTest, ThirtyMinutesMoveMoneyFromShipsToStallsToStacksToZo
     ASSERT_FALSE(market->stalls.empty());
     MoneyStackBehaviour* marketStack = market->moneyStack.get();
     ASSERT_NE(marketStack, nullptr);
-    const std::shared_ptr<Pool> customers = PoolManager::GetPoolByName("Market Customer");
-    ASSERT_TRUE(customers);
-    std::vector<std::shared_ptr<Pool>> workerPools;
-    for (const char* name : {"Workers", "Trolley", "Trader", "Trolley Trader", "Waiter"})
-        if (auto pool = PoolManager::GetPoolByName(name)) workerPools.push_back(pool);
-
     const int levelsBefore = UpgradeLevels();
     ScriptedPlayer player(*world);
     std::map<const MoneyStackBehaviour*, int> stackAmounts;
     int stallGoodsIn = 0, marketIncome = 0, otherIncome = 0, collected = 0, spent = 0;
     std::map<const StallBehavior*, int> stallCounts;
     int money = CurrenciesController::Get(Currency::Type::Money);
-    std::map<const void*, Progress> seen;
-    float worstCustomer = 0, worstWorker = 0;
-    std::string stuckCustomer, stuckWorker;
-    int worstUnstored = 0, mostCustomers = 0, servedCustomers = 0;
-    std::set<const void*> leavingNow;
-    std::string poolFault, unstoredSeries;
-    std::vector<int> unstoredSamples;
-    float nextSample = kSample;
+    PlayWatch watch(*world);
 
     TransientPools transient;
     transient.Collect();
@@ -207,59 +153,7 @@ TEST_F(TwoPiersScenarioTest, ThirtyMinutesMoveMoneyFromShipsToStallsToStacksToZo
             last = stall->StorageCount();
         }
 
-        // Nobody stands unchanged for two minutes: customers, and crew members at work.
-        int out = 0;
-        for (const auto& copy : customers->PooledObjects()) {
-            if (!copy || !copy->activeSelf()) continue;
-            ++out;
-            const auto* customer = copy->GetComponent<MarketCustomerBehavior>();
-            if (!customer) continue;
-            // Each visit that ends in leaving counts once.
-            const bool leaving = customer->marketState == MarketState::Leaving;
-            if (leaving && !leavingNow.count(customer)) ++servedCustomers;
-            if (leaving) leavingNow.insert(customer); else leavingNow.erase(customer);
-            const SimpleEntityStorageBehavior* stack = customer->Storage();
-            const float unchanged = Track(seen, customer, copy->transform().position(), static_cast<int>(customer->marketState),
-                                          stack ? stack->Count() : 0, now);
-            if (unchanged > worstCustomer) {
-                worstCustomer = unchanged;
-                const Engine::Vector3 at = copy->transform().position();
-                stuckCustomer = copy->name() + " in state " + std::to_string(static_cast<int>(customer->marketState)) + " at " +
-                                std::to_string(at.x) + ", " + std::to_string(at.z) + " for stall " +
-                                std::to_string(customer->stallID);
-            }
-        }
-        mostCustomers = std::max(mostCustomers, out);
-        for (WorkersManager* crew : world->FindObjectsOfType<WorkersManager>()) {
-            for (const auto& handle : crew->Workers()) {
-                const WorkerBehavior* worker = handle.get();
-                if (!worker || worker->State() != WorkerState::Working || !worker->gameObject().activeSelf()) continue;
-                const float unchanged = Track(seen, worker, worker->transform().position(), 0, worker->PileCount(), now);
-                if (unchanged > worstWorker) {
-                    worstWorker = unchanged;
-                    stuckWorker = worker->gameObject().name() + " of " + crew->gameObject().name();
-                }
-            }
-        }
-
-        // Pools: every item out is in a storage or on its way to one; every worker out is crew.
-        if (now >= nextSample) {
-            nextSample = now + kSample;
-            const int unstored = ItemsOut() - ItemsStored();
-            unstoredSamples.push_back(unstored);
-            if (unstoredSamples.size() >= kLeakWindow)
-                worstUnstored = std::max(worstUnstored, *std::min_element(unstoredSamples.end() - kLeakWindow, unstoredSamples.end()));
-            unstoredSeries += " " + std::to_string(unstored);
-            int crew = 0;
-            for (WorkersManager* manager : world->FindObjectsOfType<WorkersManager>())
-                for (const auto& handle : manager->Workers())
-                    if (handle && handle->gameObject().activeSelf()) ++crew;
-            int workersOut = 0;
-            for (const auto& pool : workerPools) workersOut += ActiveCopies(*pool);
-            if (workersOut != crew && poolFault.empty())
-                poolFault = std::to_string(workersOut) + " workers out of their pools for a crew of " + std::to_string(crew) +
-                            " at " + std::to_string(now) + " s";
-        }
+        watch.Watch(now);
     }
 
     // The player stops; whatever was still on the screen settles back into its pool.
@@ -274,7 +168,7 @@ TEST_F(TwoPiersScenarioTest, ThirtyMinutesMoveMoneyFromShipsToStallsToStacksToZo
 
     // Money went all the way round.
     EXPECT_GT(stallGoodsIn, 0) << "no fish reached the market's stalls";
-    EXPECT_GT(servedCustomers, 0) << "no customer paid and left";
+    EXPECT_GT(watch.ServedCustomers(), 0) << "no customer paid and left";
     EXPECT_GT(marketIncome, 0) << "the counter paid nothing into the market's stack";
     EXPECT_GT(otherIncome, 0) << "the first pier's stacks earned nothing";
     EXPECT_GT(collected, 0) << "the player collected no money";
@@ -282,16 +176,17 @@ TEST_F(TwoPiersScenarioTest, ThirtyMinutesMoveMoneyFromShipsToStallsToStacksToZo
     EXPECT_GT(player.ZonesEntered(), 0);
     EXPECT_GT(UpgradeLevels(), levelsBefore) << "no upgrade was bought";
     // Nobody got stuck; nothing leaked from its pool.
-    EXPECT_LT(worstCustomer, kStuck) << stuckCustomer;
-    EXPECT_LT(worstWorker, kStuck) << stuckWorker;
-    EXPECT_LE(worstUnstored, kInFlight) << "items out of their pools but in no storage:" << unstoredSeries;
-    EXPECT_EQ(poolFault, "");
-    EXPECT_GT(mostCustomers, 0);
+    EXPECT_LT(watch.WorstCustomer(), kStuck) << watch.StuckCustomer();
+    EXPECT_LT(watch.WorstWorker(), kStuck) << watch.StuckWorker();
+    EXPECT_LE(watch.WorstUnstored(), kInFlight) << "items out of their pools but in no storage:" << watch.UnstoredSeries();
+    EXPECT_EQ(watch.PoolFault(), "");
+    EXPECT_GT(watch.MostCustomers(), 0);
     EXPECT_EQ(Errors(), "");
-    std::cout << "[scenario] stall goods " << stallGoodsIn << ", customers served " << servedCustomers << ", market income "
+    std::cout << "[scenario] stall goods " << stallGoodsIn << ", customers served " << watch.ServedCustomers() << ", market income "
               << marketIncome << ", other income " << otherIncome << ", collected " << collected << ", spent " << spent
-              << ", upgrade levels " << levelsBefore << " -> " << UpgradeLevels() << ", worst customer " << worstCustomer
-              << " s, worst worker " << worstWorker << " s, most unstored " << worstUnstored << " (" << unstoredSeries << " ), goal " << player.Goal()
+              << ", upgrade levels " << levelsBefore << " -> " << UpgradeLevels() << ", worst customer " << watch.WorstCustomer()
+              << " s, worst worker " << watch.WorstWorker() << " s, most unstored " << watch.WorstUnstored() << " ("
+              << watch.UnstoredSeries() << " ), goal " << player.Goal()
               << "\n";
 }
 
@@ -314,7 +209,7 @@ TEST_F(TwoPiersScenarioTest, AtItsLevelTheCuttingTableCutsTheDocksFishAndHiredTr
     ASSERT_GE(market->stalls.size(), 2u);
     StallBehavior* cans = market->stalls[1].Stall.get();
     ASSERT_NE(cans, nullptr);
-    EXPECT_EQ(cans->RequiredResource(), ResourceType::Fish_2_Dead);
+    EXPECT_EQ(cans->RequiredResource(), MarketPierBehavior::GetCorrespondingConvertedResource(pier->BaseResourceType()));
 
     int cut = 0, lastOut = 0;
     const auto watch = [&] {
@@ -335,10 +230,10 @@ TEST_F(TwoPiersScenarioTest, AtItsLevelTheCuttingTableCutsTheDocksFishAndHiredTr
     EXPECT_GT(canGrid->layers[0].Count(), 0) << "the first cans lie on the bottom layer";
     EXPECT_EQ(canGrid->layers[2].Count(), 0);
 
-    UpgradePurchaseZoneBehavior* traders = market->MarketWorkersUpgradePoint();
+    // Hired as their zone sells them once the level's progression comes to it.
+    PierWorkersUpdate* traders = market->MarketWorkersUpgrade();
     ASSERT_NE(traders, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return traders->IsBuyingPointActivated(); }, 10, kFrame));
-    traders->Spend(traders->AmountLeft());
+    traders->UpgradeStage();
     int stocked = 0, lastCans = cans->StorageCount();
     for (double t = 0; t < 300 && stocked == 0; t += kFrame) {
         Step(kFrame);

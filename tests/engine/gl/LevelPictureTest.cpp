@@ -1,10 +1,13 @@
 // The real game drawn in a window (under Xvfb), from the two-piers save: what the world shows is
 // found where the game's camera puts it: the price over a purchase zone, the experience bar at
-// the top of the in-game page, and a fish flying from the ship into the player's pile.
+// the top of the in-game page, and a fish flying from the ship into the player's pile. With
+// KELP_WRITE_LEVEL_PICTURES naming a folder both frames are saved there (docs/world-*.png).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,9 +47,13 @@ protected:
         ASSERT_TRUE(window.Open(*world, error)) << error;
         Engine::Screen::SetResolution(window.drawableWidth(), window.drawableHeight());
     }
-    void Draw() {
+    void Draw(const char* name) {
         window.Present(*world);
         pixels = window.ReadPixels(width, height);
+        if (const char* folder = std::getenv("KELP_WRITE_LEVEL_PICTURES"); folder && *folder) {
+            std::string error;
+            EXPECT_TRUE(window.SaveScreenshot((std::filesystem::path(folder) / name).string(), error)) << error;
+        }
     }
     // Pixels of the box whose colour passes `test`.
     int Count(const Box& box, const std::function<bool(int, int, int)>& test) const {
@@ -103,6 +110,7 @@ protected:
 TEST_F(LevelPictureTest, TheCameraShowsAZonesPriceTheExperienceBarAndAFishInFlight) {
     UseSave("two-piers");
     ASSERT_TRUE(StartGame()) << Errors();
+    StepSeconds(2, kDt);  // the opening fade clears
     ShipBehavior* ship = LevelController::Seaport()->GetPier(0)->Ship();
     ASSERT_TRUE(StepUntil([ship] { return ship->IsAvailable() && ship->GetNonEmptyPileComplex(); }, 120, kDt));
     Teleport(ship->GetNonEmptyPileComplex()->Extractor()->transform().position());
@@ -119,7 +127,7 @@ TEST_F(LevelPictureTest, TheCameraShowsAZonesPriceTheExperienceBarAndAFishInFlig
                 flying = c.item.get();
     }
     ASSERT_NE(flying, nullptr) << "no fish flew into the player's pile";
-    Draw();
+    Draw("world-1-fish-flying.png");
 
     const Engine::Vector3 fish = flying->transform().position();
     EXPECT_GT(Count(Around(fish, 10), [](int r, int g, int b) { return Lit(r, g, b, 0x3A, 0x7B, 0xD5, 10); }), 3)
@@ -132,7 +140,7 @@ TEST_F(LevelPictureTest, TheCameraShowsAZonesPriceTheExperienceBarAndAFishInFlig
     ASSERT_NE(zone, nullptr) << "a zone on offer";
     Teleport(zone->transform().position() + Engine::Vector3(0, 0, -3.5f));
     StepSeconds(3, kDt);
-    Draw();
+    Draw("world-2-zone-price.png");
     const Engine::Vector3 at = Engine::Camera::main()->WorldToScreenPoint(zone->transform().position());
     ASSERT_TRUE(at.z > 0 && at.x > 0 && at.x < width && at.y > 0 && at.y < height) << "the zone is in view";
     const Box price = WorldElement(Engine::RectTransform::Of(zone->amountText->gameObject()));

@@ -119,8 +119,8 @@ TEST_F(LevelScreenshot, TheLoadingScreenCoversTheWindowAtTheStart) {
 }
 
 // Twenty seconds into a fresh game, Level_1 is shown: a picture of the window's size, not one flat
-// colour, in which the sea, the quay's stone, the jetties' planks, the first dock's purchase
-// zones, the player and the money counter show; the market is not open yet, so no customer is.
+// colour, in which the sea, the quay's stone, the jetties' planks, the tutorial's arrow, the
+// player and the money counter show; the market is not open yet, so no customer is.
 TEST_F(LevelScreenshot, TheGameWritesAPictureOfTheLevel) {
     RunGame(20);
     EXPECT_NE(runLog.find("Window opened"), std::string::npos) << runLog;
@@ -134,7 +134,9 @@ TEST_F(LevelScreenshot, TheGameWritesAPictureOfTheLevel) {
     EXPECT_GT(Share(Sea), 0.02) << "the sea";
     EXPECT_GT(Share(QuayStone), 0.02) << "the quay";
     EXPECT_GT(Share(JettyPlanks), 0.01) << "the jetties";
-    EXPECT_GT(Share(ZoneYellow), 0.001) << "the purchase zones' yellow";
+    // The tutorial shows no zone before the first cargo is carried: its yellow arrow stands over
+    // the ship, up the screen.
+    EXPECT_GT(Share(ZoneYellow, 0, h / 4), 0.0004) << "the tutorial's arrow";
     EXPECT_GT(Share(PlayerShirt, top, h), 0.0001) << "the player's shirt";
     EXPECT_LT(Share(CustomerTrousers, top, h), 0.00002) << "no customer before the market opens";
     EXPECT_GT(CounterIcon(), 500) << "the money counter";

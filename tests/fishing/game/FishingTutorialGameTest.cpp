@@ -4,6 +4,8 @@
 // never starts again; the rod stand appears and sells the next rod.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/animation/SimpleAnimation.h"
 #include "fishing/FishingController.h"
@@ -28,14 +30,24 @@ TEST_F(FishingTutorialGameTest, TheTutorialRunsOnceFromTheUnlockToThePickedMoney
     ASSERT_NE(fishing, nullptr);
     EXPECT_TRUE(fishing->IsUnlocked());
     EXPECT_TRUE(fishing->FishingTutorial()->IsFinished());
-    EXPECT_FALSE(TutorialCamera::IsActive()) << "the customer is not shown again";
+    // The level's own preview of its next zone may fly the camera; the customer is not shown again.
+    FishingCustomerBehavior* customer = fishing->FishingCustomer();
+    ASSERT_NE(customer, nullptr);
+    const Engine::Vector3 shown = customer->CameraPreviewPoint() ? customer->CameraPreviewPoint()->transform().position()
+                                                                 : customer->transform().position();
+    float nearest = 1e9f;
+    for (double t = 0; t < 12 && TutorialCamera::IsActive(); t += kFrame) {
+        if (TutorialCamera::Target()) nearest = std::min(nearest, glm::distance(TutorialCamera::Target()->position(), shown));
+        Step(kFrame);
+    }
+    EXPECT_FALSE(TutorialCamera::IsActive());
+    EXPECT_GT(nearest, 2.0f) << "the customer is not shown again";
     EXPECT_TRUE(fishing->FishingRodPlace()->gameObject().activeSelf());
     EXPECT_NEAR(fishing->FishingRodPlace()->transform().localScale().x, 1.0f, 1e-4f);
     ASSERT_NE(fishing->FishingRodPlace()->RodVisuals(), nullptr);
     EXPECT_EQ(fishing->FishingRodPlace()->RodVisuals()->name(), "FishingRodVisuals_2(Clone)");
     EXPECT_TRUE(fishing->RequestSpawner().IsActive());
     EXPECT_TRUE(fishing->SpecialRequestOffer().IsActive());
-    FishingCustomerBehavior* customer = fishing->FishingCustomer();
     EXPECT_FALSE(customer->moneyCaseAnimation->gameObject().activeInHierarchy()) << "no request yet: no money case";
     EXPECT_EQ(customer->Basket().StorageTransform()->localScale().x, 0.0f) << "no request yet: no basket";
     StepSeconds(3, kFrame);

@@ -126,7 +126,8 @@ void FishingTutorialPlay::PlayTheTutorialToTheSecondRod() {
     EXPECT_EQ(customer->ActiveRequest()->Reward(), FishingTutorial::TUTORIAL_REQUEST_REWARD);
     EXPECT_FALSE(stand->gameObject().activeSelf());
     ASSERT_TRUE(StepUntil([&] { return tutorial->Arrow() != nullptr; }, 6, kFrame));
-    ASSERT_TRUE(StepUntil([] { return !TutorialCamera::IsActive(); }, 6, kFrame));
+    // The spot's focus may wait behind the level's preview of its next zone.
+    ASSERT_TRUE(StepUntil([] { return !TutorialCamera::IsActive(); }, 12, kFrame));
 
     // The player stops on the spot: one asked-for fish with its arrow and three boots, four hooks.
     ASSERT_TRUE(WalkTo(fishing->FishingZone()->transform().position())) << Errors();

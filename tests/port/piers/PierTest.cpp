@@ -9,6 +9,9 @@
 #include "port/level/SeaportBehavior.h"
 #include "port/piers/FoodPlacePierBehavior.h"
 #include "port/piers/MarketPierBehavior.h"
+#include "port/zones/MultiUpgradePurchaseZoneBehavior.h"
+#include "port/zones/UpgradePurchaseZoneBehavior.h"
+#include "characters/workers/WorkersManager.h"
 #include "port/ships/ShipBehavior.h"
 #include "port/ships/ShipPileComplex.h"
 #include "port/upgrades/PierWorkersUpdate.h"
@@ -89,11 +92,53 @@ TEST_F(PierTest, AClosedDockOpensBehindItsGateAndGetsItsShip3Point6SecondsLater)
     ASSERT_TRUE(pier->Ship());
     EXPECT_TRUE(pier->navigationColliders[0]->enabled());
     EXPECT_TRUE(pier->MoneyPile()->gameObject().activeSelf());
-    EXPECT_EQ(pier->BaseResourceType(), ResourceType::Fish_2);
-    EXPECT_EQ(pier->Ship()->Resource(), ResourceType::Fish_2);
+    // The market brings the first fish until its second boat part.
+    EXPECT_EQ(pier->BaseResourceType(), ResourceType::Fish_1);
+    EXPECT_EQ(pier->Ship()->Resource(), ResourceType::Fish_1);
     EXPECT_EQ(pier->PileExtractor(), pier->Ship()->PileComplex()->Extractor());
     // The ship docks full and is ready once the mesh knows its deck.
     EXPECT_TRUE(StepUntil([&] { return pier->Ship()->IsAvailable() && !pier->Ship()->IsEmpty(); }, 5));
+}
+
+// A closed dock stands behind its gate with its closed sign and the barriers; the opening plays
+// the gate at once and takes the sign, and the barriers with it, away with the ship.
+TEST_F(PierTest, EveryDockHasItsGateAndAClosedOneItsSignAndBarriersUntilItOpens) {
+    for (const auto& handle : seaport->piers) {
+        PierBehavior* pier = handle.get();
+        SCOPED_TRACE(pier->gameObject().name());
+        ASSERT_TRUE(pier->GateAnimation());
+        ASSERT_TRUE(pier->ClosedSign());
+        ASSERT_TRUE(pier->barriersObject);
+        EXPECT_EQ(pier->ClosedSign()->gameObject().activeInHierarchy(), !pier->IsOpened());
+        EXPECT_EQ(pier->barriersObject->activeInHierarchy(), !pier->IsOpened());
+    }
+    PierBehavior* third = seaport->piers[2].get();
+    ExperienceController::SetCurrentLevel(3);
+    third->SimpleOpen();
+    EXPECT_TRUE(third->GateAnimation()->IsPlaying("Gate Open"));
+    StepSeconds(PierBehavior::OPEN_DELAY + 0.1);
+    EXPECT_TRUE(third->ClosedSign()->gameObject().activeSelf()) << "the sign shrinks first";
+    StepSeconds(0.6);
+    EXPECT_FALSE(third->ClosedSign()->gameObject().activeSelf());
+    EXPECT_FALSE(third->barriersObject->activeInHierarchy());
+}
+
+// The food-place dock has a crew of its own, hired in its zone, and a boat zone; the crew's
+// object comes on with the dock.
+TEST_F(PierTest, TheFoodPlaceDockHasItsOwnCrewAndZones) {
+    auto* pier = dynamic_cast<FoodPlacePierBehavior*>(seaport->piers[2].get());
+    ASSERT_TRUE(pier);
+    ASSERT_TRUE(pier->GetWorkersManager());
+    ASSERT_TRUE(pier->WorkersUpgradePoint());
+    ASSERT_TRUE(pier->ShipUpgradePoint());
+    EXPECT_EQ(pier->WorkersUpgradePoint()->UpgradeType(), UpgradeType::PierWorkers_L1_D3_N1);
+    EXPECT_EQ(pier->ShipUpgradePoint()->UpgradeType(), UpgradeType::Boat_L1_D3_N1);
+    EXPECT_FALSE(pier->GetWorkersManager()->gameObject().activeSelf()) << "off while the dock is closed";
+    EXPECT_EQ(pier->workersWaitingPoints.size(), 3u);
+    pier->SimpleOpen();
+    StepSeconds(PierBehavior::OPEN_DELAY + 0.1);
+    EXPECT_TRUE(pier->GetWorkersManager()->gameObject().activeInHierarchy());
+    EXPECT_EQ(pier->GetWorkersManager()->upgradeType, UpgradeType::PierWorkers_L1_D3_N1);
 }
 
 TEST_F(PierTest, TheFoodPlaceOpensWithItsDockAndTakesTheDishOfTheFish) {
@@ -158,6 +203,17 @@ TEST_F(PierTest, AFishChangeTurnsWhatThePlayerCarriesAtTheSharedPositionsOnly) {
     EXPECT_EQ(stack->CountType(ResourceType::Sushi_1), 1) << "no counterpart in the new fish's list";
     EXPECT_EQ(stack->Count(), 3);
     EXPECT_EQ(pier->Ship()->Resource(), ResourceType::Fish_2);
+}
+
+// The seaport's nearest zone is the nearest of what each pier offers as its own nearest.
+TEST_F(PierTest, TheSeaportsNearestPurchaseZoneIsTheNearestOfEveryDocksZones) {
+    for (const auto& handle : seaport->piers)
+        for (UpgradePurchaseZoneBehavior* zone : {static_cast<UpgradePurchaseZoneBehavior*>(handle->ShipUpgradePoint()),
+                                                   handle->WorkersUpgradePoint()}) {
+            ASSERT_TRUE(zone) << handle->gameObject().name();
+            player->transform().SetPosition(zone->transform().position() + Engine::Vector3(0.2f, 0, 0));
+            EXPECT_EQ(seaport->GetClosestUpgradePoint(), zone) << UpgradeTypeName(zone->UpgradeType());
+        }
 }
 
 TEST_F(PierTest, TheMostExpensiveOfferIsTheCrewsOnlyWhenDearerAndNeverNothing) {

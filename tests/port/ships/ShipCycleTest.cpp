@@ -123,6 +123,29 @@ TEST_F(ShipCycleTest, AnEmptiedShipLeavesWhenTheLastOneAboardGoesAndComesBackRef
     EXPECT_EQ(departed, 1);
 }
 
+// The part choice drops the bridge of a ship that is still arriving a second time; that drop
+// must not fire on the way out, or the next arrival finds the bridge down and never opens.
+TEST_F(ShipCycleTest, ABridgeAskedToDropTwiceOnAnArrivalStillOpensTheNextArrival) {
+    int departed = 0, arrived = 0;
+    auto d = ship->OnDeparted.Connect([&] { ++departed; });
+    auto a = ship->OnArrived.Connect([&] { ++arrived; });
+    const float trip = Distance() / ShipBehavior::SAILING_SPEED;
+    EmptyPile();
+    ship->OnObjectLeft();
+    ASSERT_EQ(departed, 1);
+    ASSERT_TRUE(StepUntil([&] { return BridgeIs("Drop Bridge"); }, 2 * trip + 1));
+    ship->ShipBody()->DropBridge();
+    ASSERT_TRUE(StepUntil([&] { return arrived == 1; }, 3));
+
+    EmptyPile();
+    ship->OnObjectLeft();
+    ASSERT_EQ(departed, 2);
+    ASSERT_TRUE(StepUntil([&] { return arrived == 2; }, 2 * trip + 3)) << "the second arrival opens its cargo";
+    EXPECT_TRUE(ship->IsAvailable());
+    EXPECT_TRUE(ship->PileComplex()->Extractor()->IsAvailable());
+    EXPECT_TRUE(BridgeIs("Bridge Down"));
+}
+
 TEST_F(ShipCycleTest, AShipWithSomeoneStuckAboardLeavesOnTheEmergencyCheck) {
     // Deactivation fires no exit: the object stays listed aboard.
     Engine::GameObject* stuck = MakeWorker(pier->ShipDockPosition() + Engine::Vector3{0, 1, 0});

@@ -6,6 +6,7 @@
 #include "port/piers/FoodPlacePierBehavior.h"
 #include "port/piers/MarketPierBehavior.h"
 #include "port/tutorials/SecondDockTutorial.h"
+#include "port/tutorials/TestTutorial.h"
 #include "port/tutorials/ThirdDockTutorial.h"
 #include "port/zones/MultiUpgradePurchaseZoneBehavior.h"
 #include "port/zones/UpgradePurchaseZoneBehavior.h"
@@ -154,6 +155,44 @@ TEST_F(DockTutorialsTest, WithoutASaveSystemATutorialRunsFromItsFirstStageAndSay
     EXPECT_EQ(tutorial->Progress(), SecondDockTutorial::STAGE_BOAT_PURCHASE);
     pier->shipUpgradePoint->OnShipPartInstalled.Invoke();
     EXPECT_EQ(tutorial->Progress(), SecondDockTutorial::STAGE_RAW_STALL);
+}
+
+// A pier's wait for the tutorial camera ends with the camera's focus; without animation at once.
+TEST_F(DockTutorialsTest, APiersWaitForTheCameraEndsWhenTheFocusHasEnded) {
+    auto* pier = BuildPier<MarketPierBehavior>("Market Pier", UpgradeType::Boat_L1_D2_N1, UpgradeType::PierWorkers_L1_D2_N1);
+    TutorialCamera::Focus({10, 0, 10}, 1.0f, nullptr, nullptr, nullptr, true);
+    ASSERT_TRUE(TutorialCamera::IsActive());
+    int waited = 0, atOnce = 0;
+    pier->WaitUntillCameraAvailable(true, [&] { ++waited; });
+    pier->WaitUntillCameraAvailable(false, [&] { ++atOnce; });
+    EXPECT_EQ(atOnce, 1);
+    StepSeconds(0.5);
+    EXPECT_EQ(waited, 0);
+    ASSERT_TRUE(StepUntil([] { return !TutorialCamera::IsActive(); }, 10));
+    StepFrames(2);
+    EXPECT_EQ(waited, 1);
+}
+
+// The developer's stand-in takes the place of the tutorial of its id: started, it says so and
+// puts the player at its spawn point; finished, it stays finished in its record.
+TEST_F(DockTutorialsTest, ATestTutorialStandsInForItsIdAndMovesThePlayerToItsSpawnPoint) {
+    auto* stand = Add<TestTutorial>("Test Tutorial");
+    stand->tutorialId = TutorialID::SecondDock;
+    Engine::GameObject* spawn = Create("Spawn");
+    spawn->transform().SetPosition({12, 0, -4});
+    stand->newSpawnPoint = &spawn->transform();
+    ITutorial* found = TutorialController::GetTutorial(TutorialID::SecondDock);
+    ASSERT_EQ(found, stand);
+    EXPECT_TRUE(stand->IsInitialised());
+    stand->StartTutorial();
+    EXPECT_TRUE(log.Contains("TEST TUTORIAL"));
+    EXPECT_EQ(PlayerBehavior::Position(), (Engine::Vector3{12, 0, -4}));
+    EXPECT_FALSE(stand->IsFinished());
+    stand->FinishTutorial();
+    EXPECT_TRUE(stand->IsFinished());
+    auto record = SaveController::GetSaveObject<TutorialBaseSave>(PierTutorialBase::SaveKey(TutorialID::SecondDock));
+    ASSERT_TRUE(record);
+    EXPECT_TRUE(record->isFinished);
 }
 
 }  // namespace

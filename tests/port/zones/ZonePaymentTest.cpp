@@ -257,6 +257,24 @@ TEST_F(ZonePaymentTest, AZoneOfAnUnregisteredUpgradeIsLoggedAndStaysAway) {
     EXPECT_FALSE(zone.gameObject().activeSelf());
 }
 
+// A premium stage is sold in the premium zone only: the progression or a tutorial showing the
+// zone leaves it away, so its price is never taken in money here.
+TEST_F(ZonePaymentTest, AZoneWhoseNextStageIsPremiumStaysAwayWhenTheProgressionShowsIt) {
+    auto upgrade = MakeUpgrade(UpgradeType::PierWorkers_L1_D1_N1, {0, 50});
+    upgrade->upgrades[1].isPremium = true;
+    StartUpgrades();
+    UpgradePurchaseZoneBehavior& zone = MakeZone("PierWorkers_L1_D1_N1", {0, 0, 0});
+    zone.Initialise(UpgradeType::PierWorkers_L1_D1_N1);
+    MakePlayer({0, 0, 0});
+    SetMoney(1000);
+    zone.ActivateFromProgress();
+    StepSeconds(2);
+    EXPECT_FALSE(zone.IsBuyingPointActivated());
+    EXPECT_FALSE(zone.gameObject().activeSelf());
+    EXPECT_EQ(Money(), 1000);
+    EXPECT_EQ(Crew().UpgradeLevel(), 0);
+}
+
 TEST_F(ZonePaymentTest, ThePreviewShowsWithinItsDistanceOfThePlayerAndOnlyForAShowingZone) {
     UpgradePurchaseZoneBehavior& zone = StartZone({0, 100});
     UpgradePurchaseZoneBehavior& hidden = MakeZone("Hidden", {1, 0, 0});

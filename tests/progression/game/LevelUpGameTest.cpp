@@ -67,6 +67,8 @@ TEST_F(LevelUpGameTest, StarsFlyIntoTheBarAndALevelUpOpensThePanelPaysItsRewardO
     ASSERT_FALSE(ExperienceController::IsMax());
     EXPECT_EQ(bar->expLevelText->text(), std::to_string(level));
     StepSeconds(1, kDt);
+    // The level's preview of its next zone holds purchases while the camera shows it.
+    ASSERT_TRUE(StepUntil([] { return !TutorialCamera::IsActive(); }, 10, kDt));
 
     // A small gain: stars fly into the bar, one per point, and it fills up; no level-up yet.
     const float fillBefore = bar->expProgressFillImage->fillAmount();

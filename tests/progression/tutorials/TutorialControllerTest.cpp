@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "framework/tween/Tween.h"
+#include "port/zones/DistanceToggle.h"
 #include "progression/tutorials/ITutorial.h"
 #include "progression/tutorials/NavigationArrowCase.h"
 #include "progression/tutorials/TutorialArrowCase.h"
@@ -101,6 +102,55 @@ TEST_F(TutorialTest, ATutorialArrowGrowsInAndGoesBackToItsPoolAfterHiding) {
     EXPECT_TRUE(hidden);
     EXPECT_TRUE(arrow->IsDisabled());
     EXPECT_FALSE(object->activeSelf());
+}
+
+// A tutorial lets go of its arrow as it hides it: the arrow still goes back to its pool, and the
+// next arrow reuses it.
+TEST_F(TutorialTest, AHiddenArrowThatNobodyKeepsGoesBackToItsPoolAndIsTakenAgain) {
+    auto arrow = TutorialController::CreateTutorialArrow({0, 7, 0});
+    ASSERT_TRUE(arrow);
+    Engine::GameObject* object = arrow->ArrowObject();
+    arrow->Show();
+    StepSeconds(0.5);
+    arrow->Hide();
+    arrow.reset();
+    StepSeconds(0.5);
+    EXPECT_FALSE(object->activeSelf());
+    auto next = TutorialController::CreateTutorialArrow({5, 7, 0});
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->ArrowObject(), object);
+}
+
+// The arrow is told by the distance toggle when the player nears its target: it shrinks away
+// within its showing distance and grows back beyond it, and leaves the toggle when disabled or
+// dropped.
+TEST_F(TutorialTest, ANavigationArrowVanishesNearItsTargetThroughTheDistanceToggle) {
+    DistanceToggle::Initialise(&player->transform());
+    auto arrow = NavigationArrowController::RegisterArrow(&player->transform(), {30, 0, 0});
+    ASSERT_TRUE(arrow);
+    EXPECT_EQ(DistanceToggle::Count(), 1);
+    Engine::Transform* graphics = arrow->ArrowTransform()->GetChild(0);
+    StepSeconds(0.6);
+    EXPECT_FALSE(arrow->IsVisible());
+    EXPECT_NEAR(graphics->localScale().x, 1.0f, 1e-4f);
+    player->transform().SetPosition({20, 0, 5});  // 11.2 m away on the ground
+    StepSeconds(0.6);
+    EXPECT_TRUE(arrow->IsVisible());
+    EXPECT_NEAR(graphics->localScale().x, 0.0f, 1e-4f);
+    player->transform().SetPosition({10, 0, 0});
+    StepSeconds(0.6);
+    EXPECT_FALSE(arrow->IsVisible());
+    EXPECT_NEAR(graphics->localScale().x, 1.0f, 1e-4f);
+    arrow->DisableArrow();
+    EXPECT_EQ(DistanceToggle::Count(), 0);
+
+    auto dropped = NavigationArrowController::RegisterArrow(&player->transform(), {0, 0, 30});
+    ASSERT_TRUE(dropped);
+    EXPECT_EQ(DistanceToggle::Count(), 1);
+    NavigationArrowController::Reset();
+    dropped.reset();
+    EXPECT_EQ(DistanceToggle::Count(), 0);
+    DistanceToggle::Reset();
 }
 
 TEST_F(TutorialTest, ANavigationArrowRidesWithThePlayerTurnsToItsTargetAndShrinksOnce) {

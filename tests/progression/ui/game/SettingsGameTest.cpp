@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "KelpPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/persistence/AtomicFile.h"
 #include "engine/persistence/PlayerPrefs.h"
