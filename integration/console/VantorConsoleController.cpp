@@ -30,6 +30,7 @@
 #include "port/zones/UpgradePurchaseZoneBehavior.h"
 #include "progression/camera/CameraController.h"
 #include "progression/experience/ExperienceController.h"
+#include "progression/offers/HoverboardSpawner.h"
 #include "progression/offers/MoneyRVBehavior.h"
 #include "progression/store/StoreController.h"
 #include "progression/ui/CarUIIndicator.h"
@@ -321,6 +322,14 @@ void VantorConsoleController::SpawnMoneyCanRV() {
         return;
     }
     can->Init(closest->MoneyRVPosition(), LevelController::GetRVMoneyAmount());
+}
+
+void VantorConsoleController::SpawnHoverboardRV() {
+    if (!HoverboardSpawner::Instance()) {
+        Engine::Debug::LogError("[Console]: There is no hoverboard spawner in the level to place an offer");
+        return;
+    }
+    HoverboardSpawner::DevSpawnRV();
 }
 
 void VantorConsoleController::RotateUIToCamera() {

@@ -146,6 +146,8 @@ public:
     void ShowPointer();
     void HidePointer();
     void SpawnMoneyCanRV();
+    // A hoverboard offer near the player now, from the level's hoverboard spawner.
+    void SpawnHoverboardRV();
     void RotateUIToCamera();
     void SwapMarketStyle();
 

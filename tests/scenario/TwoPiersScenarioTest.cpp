@@ -18,6 +18,7 @@
 #include "port/zones/UpgradePurchaseZoneBehavior.h"
 #include "progression/experience/ExperienceController.h"
 #include "resources/converters/ConverterBehavior.h"
+#include "resources/piles/ResourcePileBehavior.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "framework/currencies/CurrenciesController.h"
@@ -261,6 +262,13 @@ TEST_F(TwoPiersScenarioTest, AtItsLevelTheCuttingTableCutsTheDocksFishAndHiredTr
         watch();
     }
     EXPECT_GT(cut, 0) << "the table cut nothing";
+    // The cans lie on the table's end in a grid, four by two and three high, from the bottom up.
+    const auto* canGrid = dynamic_cast<const ResourcePileBehavior*>(market->Converter->outStorage.get());
+    ASSERT_NE(canGrid, nullptr) << "the cans out are a grid pile";
+    EXPECT_EQ(canGrid->Capacity(), 24);
+    ASSERT_EQ(canGrid->layers.size(), 3u);
+    EXPECT_GT(canGrid->layers[0].Count(), 0) << "the first cans lie on the bottom layer";
+    EXPECT_EQ(canGrid->layers[2].Count(), 0);
 
     UpgradePurchaseZoneBehavior* traders = market->MarketWorkersUpgradePoint();
     ASSERT_NE(traders, nullptr);

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Shader.h"
+#include "engine/ui/CanvasGroup.h"
 #include "fishing/FishBehavior.h"
 #include "fishing/FishingAreaBehavior.h"
 #include "fishing/FishingController.h"
@@ -104,6 +105,9 @@ TEST_F(FishingModeGameTest, ThePlayerCatchesTheRequestedFishAndIsPaidAndLeavingR
     ASSERT_TRUE(seaport && seaport->fishingUnderwaterObject);
     EXPECT_FALSE(seaport->fishingUnderwaterObject->activeSelf());
     EXPECT_EQ(water.a, 1.0f);
+    Engine::CanvasGroup* topPanel = UIGame::Instance() ? UIGame::Instance()->topCanvasGroup.get() : nullptr;
+    ASSERT_NE(topPanel, nullptr);
+    EXPECT_EQ(topPanel->alpha(), 1.0f);
 
     // Walking through the spot starts nothing; stopping on it does.
     const Engine::Vector3 spot = fishing->FishingZone()->transform().position();
@@ -125,6 +129,7 @@ TEST_F(FishingModeGameTest, ThePlayerCatchesTheRequestedFishAndIsPaidAndLeavingR
     EXPECT_EQ(Engine::QualitySettings::GetQualityLevel(), static_cast<int>(SettingsLevel::Fishing));
     EXPECT_TRUE(seaport->fishingUnderwaterObject->activeSelf());
     EXPECT_TRUE(UIGame::IsSeagulPaused);
+    EXPECT_EQ(topPanel->alpha(), 0.0f) << "the page takes the top panel's place";
     ASSERT_NE(PlayerBehavior::Instance()->FishingRod(), nullptr);
     EXPECT_EQ(PlayerBehavior::Instance()->FishingRod()->gameObject().name(), "FishingRod_2(Clone)");
     EXPECT_EQ(fishing->SwimmingFish().size(), static_cast<std::size_t>(FishingController::WATER_FISH_COUNT));
@@ -154,6 +159,7 @@ TEST_F(FishingModeGameTest, ThePlayerCatchesTheRequestedFishAndIsPaidAndLeavingR
     EXPECT_EQ(CameraController::ActiveVirtualCamera()->cameraType, CameraType::Main);
     StepSeconds(0.5, kFrame);
     EXPECT_FALSE(page->IsPageDisplayed());
+    EXPECT_TRUE(StepUntil([&] { return topPanel->alpha() == 1.0f; }, 1, kFrame)) << "the top panel is back";
     EXPECT_TRUE(SameColor(Water(), water)) << "the water's colour comes back exactly";
     EXPECT_EQ(SettingsController::SettingsLevel(), tier);
     EXPECT_EQ(Engine::QualitySettings::GetQualityLevel(), quality);
@@ -289,6 +295,35 @@ TEST_F(FishingModeGameTest, ThePagesCloseButtonLeavesTheModeAndTheCustomerPaysFo
     TapObject(*page->closeButton);
     EXPECT_FALSE(fishing->IsFishing());
     ASSERT_TRUE(StepUntil([&] { return customer->MoneyStack()->Amount() == perFish; }, 12, kFrame)) << Errors();
+    EXPECT_EQ(Errors(), "");
+}
+
+// Given up with nothing caught: the customer takes a boot, shows the cross, pays nothing and
+// leaves, and the special-request offer comes back a second later.
+TEST_F(FishingModeGameTest, NothingCaughtPaysNothingAndBringsTheSpecialRequestOfferBack) {
+    ASSERT_TRUE(WaitForRequest()) << Errors();
+    EXPECT_FALSE(fishing->SpecialRequestOffer().IsActive()) << "a normal request puts the offer away";
+    ASSERT_TRUE(StartFishingAtTheSpot()) << Errors();
+    ASSERT_TRUE(StepUntil([&] { return page->IsPageDisplayed(); }, 1, kFrame));
+    TapObject(*page->closeButton);
+    ASSERT_FALSE(fishing->IsFishing());
+
+    FishingRequestUIIndicator& bubble = customer->RequestUIIndicator();
+    ASSERT_NE(bubble.completeImage.get(), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return bubble.completeImage->gameObject().activeInHierarchy(); }, 8, kFrame)) << Errors();
+    const Engine::Color cross = bubble.completeImage->color();
+    EXPECT_TRUE(SameColor(cross, bubble.completeNegaviteColor)) << "the cross, not the tick";
+    ASSERT_EQ(customer->Basket().Count(), 1);
+    ASSERT_NE(customer->Basket().ActiveObjects()[0].get(), nullptr);
+    EXPECT_EQ(customer->Basket().ActiveObjects()[0]->name(), "BootPreview(Clone)");
+
+    MoneyStackBehaviour* stack = customer->MoneyStack();
+    ASSERT_TRUE(StepUntil([&] { return !fishing->IsActive(); }, 8, kFrame)) << Errors();
+    EXPECT_EQ(stack->Amount(), 0) << "nothing caught, nothing paid";
+    EXPECT_FALSE(customer->Character()->activeSelf());
+    EXPECT_FALSE(fishing->SpecialRequestOffer().IsActive());
+    ASSERT_TRUE(StepUntil([&] { return fishing->SpecialRequestOffer().IsActive(); }, 1.5, kFrame));
+    EXPECT_TRUE(fishing->SpecialRequestOffer().rvObject->activeSelf());
     EXPECT_EQ(Errors(), "");
 }
 

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/animation/SimpleAnimation.h"
 #include "fishing/FishingController.h"
+#include "fishing/FishingCustomerBehavior.h"
 #include "fishing/FishingRodPlaceBehavior.h"
 #include "fishing/FishingTutorial.h"
 #include "progression/camera/TutorialCamera.h"
@@ -33,6 +35,9 @@ TEST_F(FishingTutorialGameTest, TheTutorialRunsOnceFromTheUnlockToThePickedMoney
     EXPECT_EQ(fishing->FishingRodPlace()->RodVisuals()->name(), "FishingRodVisuals_2(Clone)");
     EXPECT_TRUE(fishing->RequestSpawner().IsActive());
     EXPECT_TRUE(fishing->SpecialRequestOffer().IsActive());
+    FishingCustomerBehavior* customer = fishing->FishingCustomer();
+    EXPECT_FALSE(customer->moneyCaseAnimation->gameObject().activeInHierarchy()) << "no request yet: no money case";
+    EXPECT_EQ(customer->Basket().StorageTransform()->localScale().x, 0.0f) << "no request yet: no basket";
     StepSeconds(3, kFrame);
     EXPECT_TRUE(TutorialEvents().empty()) << "no step is reported again";
     EXPECT_EQ(Errors(), "");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "characters/player/PlayerBehavior.h"
+#include "engine/animation/SimpleAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/publisher/PublisherService.h"
 #include "fishing/FishBehavior.h"
@@ -67,6 +68,9 @@ void FishingTutorialPlay::PlayTheTutorialToTheSecondRod() {
     EXPECT_TRUE(fishing->lockedByXPIndicator->gameObject().activeSelf());
     EXPECT_FALSE(stand->gameObject().activeSelf()) << "the rod stand is hidden while the mode is locked";
     EXPECT_FALSE(customer->Character()->activeSelf());
+    ASSERT_TRUE(customer->moneyCaseAnimation && customer->Basket().StorageTransform());
+    EXPECT_FALSE(customer->moneyCaseAnimation->gameObject().activeInHierarchy()) << "no money case without a customer";
+    EXPECT_EQ(customer->Basket().StorageTransform()->localScale().x, 0.0f) << "no basket without a customer";
     EXPECT_FALSE(fishing->FishingZone()->gameObject().activeSelf());
     EXPECT_FALSE(fishing->SpecialRequestOffer().IsActive());
     EXPECT_FALSE(fishing->RequestSpawner().IsActive());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/app/Vibrator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioComponents.h"
@@ -273,6 +275,82 @@ TEST_F(AudioTest, PrefsOfTheWrongTypeOrMalformedFallBackToTheirDefaults) {
     PlayerPrefs::SetString("settings_Vibration", " true ");
     PrefsSettings::Init(Engine::Assets::Load<PrefsSettings>("Fixture Prefs"));
     EXPECT_TRUE(PrefsSettings::GetBool(PrefsSettings::Key::Vibration));
+}
+
+// Every kind a key can be declared with keeps its value in its stored form, reads it back in a
+// new start, and falls back to its default when what is stored does not read as its kind.
+TEST_F(AudioTest, EveryKindOfSettingIsStoredInItsFormAndReadBack) {
+    using Key = PrefsSettings::Key;
+    struct Case {
+        const char* type;
+        const char* list;
+        const char* defaultJson;
+        std::function<void()> set;
+        const char* storedText;  // the text form, for the kinds kept as text
+        std::function<void()> expectSet;
+        std::function<void()> expectDefault;
+    };
+    const Engine::DateTime moment = Engine::DateTime::FromCivil(2026, 2, 28, 23, 5, 9, Engine::DateTime::Kind::Local);
+    const std::vector<Case> cases = {
+        {"Int", "intSettings", "7", [] { PrefsSettings::SetInt(Key::Vibration, -42); }, nullptr,
+         [] {
+             EXPECT_EQ(PlayerPrefs::GetInt("settings_Vibration", 0), -42);
+             EXPECT_EQ(PrefsSettings::GetInt(Key::Vibration), -42);
+         },
+         [] { EXPECT_EQ(PrefsSettings::GetInt(Key::Vibration), 7); }},
+        {"Long", "longSettings", "5", [] { PrefsSettings::SetLong(Key::Vibration, 9000000000LL); }, "9000000000",
+         [] { EXPECT_EQ(PrefsSettings::GetLong(Key::Vibration), 9000000000LL); },
+         [] { EXPECT_EQ(PrefsSettings::GetLong(Key::Vibration), 5); }},
+        {"Double", "doubleSettings", "0.25", [] { PrefsSettings::SetDouble(Key::Vibration, 0.1); }, "0.1",
+         [] { EXPECT_DOUBLE_EQ(PrefsSettings::GetDouble(Key::Vibration), 0.1); },
+         [] { EXPECT_DOUBLE_EQ(PrefsSettings::GetDouble(Key::Vibration), 0.25); }},
+        {"String", "stringSettings", "\"harbour\"", [] { PrefsSettings::SetString(Key::Vibration, "a b"); }, "a b",
+         [] { EXPECT_EQ(PrefsSettings::GetString(Key::Vibration), "a b"); },
+         [] { EXPECT_EQ(PrefsSettings::GetString(Key::Vibration), "harbour"); }},
+        {"DateTime", "dateTimeSettings", "\"2020-01-02 03:04:05\"",
+         [&] { PrefsSettings::SetDateTime(Key::Vibration, moment); }, "2026-02-28 23:05:09",
+         [&] { EXPECT_EQ(PrefsSettings::GetDateTime(Key::Vibration).ticks(), moment.ticks()); },
+         [] {
+             EXPECT_EQ(PrefsSettings::GetDateTime(Key::Vibration).ToString(), "2020-01-02 03:04:05");
+         }},
+    };
+    StartUp();
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        const std::string name = "Kind Prefs " + std::to_string(n++);
+        Engine::Testing::AddFixtureDataAsset(
+            *world, name,
+            std::string(R"({"type": "PrefsSettings", "fields": {"settings": {"settingInfos": [{"key": "Vibration", "fieldType": ")") +
+                c.type + R"(", "index": 0}], ")" + c.list + R"(": [{"defaultValue": )" + c.defaultJson +
+                R"(, "value": )" + c.defaultJson + "}]}}}");
+        PlayerPrefs::DeleteKey("settings_Vibration");
+        PrefsSettings::Init(Engine::Assets::Load<PrefsSettings>(name));
+        c.expectDefault();  // nothing stored yet
+        EXPECT_FALSE(PlayerPrefs::HasKey("settings_Vibration"));
+
+        c.set();
+        if (c.storedText) {
+            EXPECT_EQ(PlayerPrefs::GetString("settings_Vibration"), c.storedText);
+        }
+        // A new start reads what was stored.
+        PrefsSettings::Init(Engine::Assets::Load<PrefsSettings>(name));
+        c.expectSet();
+        // Asked as another kind, the key answers nothing and stores nothing.
+        EXPECT_FALSE(PrefsSettings::GetBool(Key::Vibration));
+
+        if (c.storedText && std::string(c.type) != "String") {
+            PlayerPrefs::SetString("settings_Vibration", "not-a-value");
+            PrefsSettings::Init(Engine::Assets::Load<PrefsSettings>(name));
+            c.expectDefault();
+            EXPECT_TRUE(log.Contains("settings_Vibration holds \"not-a-value\""));
+        }
+    }
+    // A text that is no date leaves the stored date alone.
+    PrefsSettings::SetDateTime(Key::Vibration, std::string("2021-02-30 10:00:00"));
+    EXPECT_EQ(PlayerPrefs::GetString("settings_Vibration"), "not-a-value");
+    PrefsSettings::SetDateTime(Key::Vibration, std::string(" 2024-02-29 10:00:00 "));
+    EXPECT_EQ(PlayerPrefs::GetString("settings_Vibration"), "2024-02-29 10:00:00");
 }
 
 TEST_F(AudioTest, SettingsThatDoNotDeclareAKeyReportItAndKeepGoing) {

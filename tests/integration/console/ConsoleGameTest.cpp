@@ -10,6 +10,7 @@
 
 #include "characters/player/PlayerBehavior.h"
 #include "characters/player/PlayerGraphics.h"
+#include "engine/animation/Animator.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/scene/Assets.h"
 #include "engine/app/Application.h"
@@ -28,11 +29,16 @@
 #include "port/upgrades/BaseUpgrade.h"
 #include "port/upgrades/UpgradesController.h"
 #include "port/zones/DistanceToggle.h"
+#include "port/zones/PurchaseZoneBehavior.h"
 #include "progression/camera/CameraController.h"
 #include "progression/camera/TutorialCamera.h"
 #include "progression/experience/ExperienceController.h"
+#include "progression/offers/HoverboardRVBehavior.h"
 #include "progression/offers/HoverboardSettings.h"
+#include "progression/offers/HoverboardSpawner.h"
 #include "progression/offers/MoneyRVBehavior.h"
+#include "progression/store/StoreController.h"
+#include "progression/store/StoreDatabase.h"
 #include "resources/carried/SimpleEntityStorageBehavior.h"
 #include "tests/engine/persistence/TempFolder.h"
 #include "tests/support/SceneFixture.h"
@@ -301,11 +307,13 @@ TEST_F(ConsoleGameTest, ItShowsAndHidesTheScenesCreativesPointer) {
     auto* pointer = world->FindObjectOfType<CreativesPointerController>(true);
     ASSERT_TRUE(pointer) << "the main scene holds the capture tools";
     ASSERT_TRUE(pointer->pointerContainerObject);
+    ASSERT_TRUE(pointer->pointerAnimator);
     EXPECT_FALSE(pointer->IsPointerEnabled());
     EXPECT_FALSE(pointer->pointerContainerObject->activeSelf()) << "hidden until switched on";
     console->ShowPointer();
     EXPECT_TRUE(pointer->IsPointerEnabled());
     EXPECT_TRUE(pointer->pointerContainerObject->activeSelf());
+    EXPECT_TRUE(pointer->pointerAnimator->controller()) << "the press animation's controller loads once shown";
     StepSeconds(0.5, kDt);
     console->HidePointer();
     EXPECT_FALSE(pointer->IsPointerEnabled());
@@ -321,6 +329,191 @@ TEST_F(ConsoleGameTest, AMoneyCanComesToTheClosestUpgradeZone) {
     EXPECT_TRUE(can->gameObject().activeInHierarchy());
     console->SpawnMoneyCanRV();  // the next one replaces it
     EXPECT_TRUE(MoneyRVBehavior::ActiveMoneyRVBehaviour());
+}
+
+// Every upgrade key pair of every pier, through F1-F3: the up key raises the referenced
+// upgrade one stage, the reset key takes it back to the first. A kind the pier does not have
+// (no reference) changes nothing.
+TEST_F(ConsoleGameTest, EveryUpgradeKeyRaisesAndResetsItsPiersUpgrade) {
+    StartGame();
+    struct Row {
+        KeyCode up, reset;
+        std::shared_ptr<BaseUpgrade> VantorConsoleController::*refs[3];
+    };
+    using C = VantorConsoleController;
+    const Row rows[] = {
+        {KeyCode::Q, KeyCode::A, {&C::boat1Upgrade, &C::boat2Upgrade, &C::boat3Upgrade}},
+        {KeyCode::W, KeyCode::S, {&C::worker1Upgrade, &C::worker2Upgrade, &C::worker3Upgrade}},
+        {KeyCode::E, KeyCode::D, {&C::container1Upgrade, &C::container2Upgrade, &C::container3Upgrade}},
+        {KeyCode::R, KeyCode::F, {&C::converter1Upgrade, &C::converter2Upgrade, &C::converter3Upgrade}},
+        {KeyCode::T, KeyCode::G, {&C::waiter1Upgrade, &C::waiter2Upgrade, &C::waiter3Upgrade}},
+        {KeyCode::Y, KeyCode::H, {&C::market1Upgrade, &C::market2Upgrade, &C::market3Upgrade}},
+        {KeyCode::U, KeyCode::J, {&C::sushi1Upgrade, &C::sushi2Upgrade, &C::sushi3Upgrade}},
+    };
+    const KeyCode pierKeys[] = {KeyCode::F1, KeyCode::F2, KeyCode::F3};
+    int referenced = 0;
+    for (int pier = 0; pier < 3; ++pier) {
+        Press({pierKeys[pier]});
+        ASSERT_EQ(console->CurrentPier(), pier + 1);
+        for (const Row& row : rows) {
+            const std::shared_ptr<BaseUpgrade>& ref = console->*row.refs[pier];
+            SCOPED_TRACE(testing::Message() << "pier " << pier + 1 << ", key " << static_cast<int>(row.up) << (ref ? "" : ", no reference"));
+            std::vector<int> others;
+            for (const Row& r : rows)
+                for (int p = 0; p < 3; ++p) others.push_back(Stage(console->*r.refs[p]));
+            const int before = Stage(ref);
+            Press({row.up});
+            if (!ref) continue;
+            ++referenced;
+            BaseUpgrade* upgrade = UpgradesController::GetUpgradeByType(ref->upgradeType);
+            ASSERT_TRUE(upgrade) << "the registry holds the referenced upgrade";
+            EXPECT_EQ(Stage(ref), std::min(before + 1, upgrade->UpgradesCount() - 1));
+            Press({row.reset});
+            EXPECT_EQ(Stage(ref), 0);
+            // Only this pier's upgrade of this kind moved.
+            std::size_t i = 0;
+            for (const Row& r : rows)
+                for (int p = 0; p < 3; ++p, ++i)
+                    if ((console->*r.refs[p]).get() != ref.get()) EXPECT_EQ(Stage(console->*r.refs[p]), others[i]);
+        }
+    }
+    EXPECT_EQ(referenced, 13) << "the scene references every upgrade its piers have";
+}
+
+// Z, X and C give five of the current pier's fish, cans or sushi; the digits set the level.
+TEST_F(ConsoleGameTest, ItemKeysGiveThePiersKindAndTheDigitsSetTheLevel) {
+    StartGame();
+    SimpleEntityStorageBehavior* carried = PlayerBehavior::Storage();
+    ASSERT_TRUE(carried);
+    const KeyCode pierKeys[] = {KeyCode::F1, KeyCode::F2, KeyCode::F3};
+    const struct {
+        KeyCode key;
+        ResourceType first;
+    } families[] = {{KeyCode::Z, ResourceType::Fish_1}, {KeyCode::X, ResourceType::Fish_1_Dead}, {KeyCode::C, ResourceType::Sushi_1}};
+    for (int pier = 0; pier < 3; ++pier)
+        for (const auto& family : families) {
+            const auto kind = static_cast<ResourceType>(static_cast<int>(family.first) + pier);
+            SCOPED_TRACE(testing::Message() << "pier " << pier + 1 << ", kind " << static_cast<int>(kind));
+            Press({pierKeys[pier], family.key});
+            StepFrames(30, kDt);
+            const int expected = std::min(VantorConsoleController::ITEMS_PER_CHEAT, carried->Capacity());
+            ASSERT_EQ(carried->Count(), expected);
+            for (int i = 0; i < expected; ++i) EXPECT_TRUE(carried->Withdraw(kind)) << "item " << i;
+            Press({KeyCode::Space});
+            ASSERT_EQ(carried->Count(), 0);
+        }
+
+    const KeyCode digits[] = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3, KeyCode::Alpha4, KeyCode::Alpha5,
+                              KeyCode::Alpha6, KeyCode::Alpha7, KeyCode::Alpha8, KeyCode::Alpha9, KeyCode::Alpha0};
+    for (int level = 9; level >= 0; --level) {
+        Press({digits[level]});
+        EXPECT_EQ(ExperienceController::CurrentLevel(), level + 1) << "digit " << (level + 1) % 10;
+    }
+}
+
+// The tools' operations on the real scene: money, level, the player's size, speed and pile,
+// the store, the interface, colours, the camera, the offers' switches and the interface turned
+// to the camera.
+TEST_F(ConsoleGameTest, TheToolsOperationsDoWhatTheyName) {
+    StartGame();
+    console->Add100000Money();
+    EXPECT_GE(CurrenciesController::Get(Currency::Type::Money), 100000);
+    console->ResetMoney();
+    EXPECT_EQ(CurrenciesController::Get(Currency::Type::Money), 0);
+    console->Add1000Money();
+    EXPECT_EQ(CurrenciesController::Get(Currency::Type::Money), 1000);
+
+    const int level = ExperienceController::CurrentLevel();
+    console->LevelUp();
+    EXPECT_EQ(ExperienceController::CurrentLevel(), level + 1);
+
+    console->playerSize = 2;
+    console->SetPlayerSize();
+    // The size is the worn model's (a player drawn by plain shapes of its own has none to scale).
+    if (player->Graphics()) EXPECT_EQ(player->Graphics()->transform().localScale(), Engine::Vector3(2));
+    console->playerSpeed = 9;
+    console->SetPlayerSpeed();
+    EXPECT_EQ(player->DefaultSpeed(), 9.0f);
+    EXPECT_FLOAT_EQ(player->MaxSpeed(), 9.0f * player->SpeedBoostValue());
+
+    SimpleEntityStorageBehavior* carried = PlayerBehavior::Storage();
+    const int normal = carried->Capacity();
+    console->EnableBigPile();
+    EXPECT_EQ(carried->Capacity(), 20) << "two by two columns, five high";
+    console->Add5Fishes2();
+    StepFrames(30, kDt);
+    EXPECT_EQ(carried->Count(), 5);
+    console->ResetItems();
+    EXPECT_EQ(carried->Count(), 0);
+    console->EnableDefaultPile();
+    EXPECT_EQ(carried->Capacity(), normal);
+
+    ASSERT_TRUE(StoreController::Database());
+    console->LockStoreProducts();
+    for (const auto& product : StoreController::Database()->products) EXPECT_FALSE(StoreController::IsProductUnlocked(*product));
+    console->UnlockStoreProducts();
+    for (const auto& product : StoreController::Database()->products) EXPECT_TRUE(StoreController::IsProductUnlocked(*product));
+
+    console->HideUI();
+    EXPECT_EQ(console->MainInterfaceGroup()->alpha(), 0.0f);
+    console->ShowUI();
+    EXPECT_EQ(console->MainInterfaceGroup()->alpha(), 1.0f);
+    console->HideJoystickUI();
+    console->ShowJoystickUI();
+    EXPECT_EQ(console->JoystickGroup()->alpha(), 1.0f);
+
+    // The colours are the drawn colours of the player's shirt, the sea and the quay.
+    const Engine::Color red(1, 0, 0, 1), green(0, 1, 0, 1), blue(0, 0, 1, 1);
+    console->SetPlayerColor(red);
+    console->SetWaterColor(green);
+    console->SetDockColor(blue);
+    EXPECT_EQ(console->playerMaterial->color(), red);
+    EXPECT_EQ(console->waterMaterial->color(), green);
+    EXPECT_EQ(console->dockMaterial->color(), blue);
+    EXPECT_EQ(console->PlayerColor(), red);
+    console->SetWaterHorizontColor(red);
+    EXPECT_EQ(console->WaterHorizontColor(), red);
+    console->SetPlayerShadowColor(green);
+    EXPECT_EQ(console->PlayerShadowColor(), green);
+
+    Engine::VirtualCamera* camera = CameraController::GetCamera(CameraType::Main).virtualCamera.get();
+    ASSERT_TRUE(camera);
+    console->SetCameraFOV(35);
+    EXPECT_EQ(camera->lens().fieldOfView, 35.0f);
+    EXPECT_EQ(console->CameraFOV(), 35.0f);
+    console->SetFollowOffset({0, 20, -10});
+    EXPECT_EQ(camera->followOffset(), Engine::Vector3(0, 20, -10));
+
+    console->SetForceRVReward(true);
+    EXPECT_TRUE(AdsManager::ForceReward);
+    console->SetForceRVReward(false);
+    console->SetRVObjectsEnabled(false);
+    EXPECT_FALSE(LevelController::RVObjectsEnabled());
+    console->SetRVObjectsEnabled(true);
+    VantorConsoleController::SetEnableRV(false);
+    EXPECT_FALSE(VantorConsoleController::enableRV);
+    VantorConsoleController::SetEnableRV(true);
+
+    console->SwapMarketStyle();
+    EXPECT_TRUE(log.Contains("This behavior is not possible anymore"));
+
+    // A hoverboard offer comes from the level's spawner, shown at once.
+    console->SpawnHoverboardRV();
+    if (HoverboardSpawner* spawner = HoverboardSpawner::Instance()) {
+        ASSERT_TRUE(spawner->Offer());
+        EXPECT_TRUE(spawner->Offer()->gameObject().activeInHierarchy());
+    } else {
+        EXPECT_TRUE(log.Contains("[Console]: There is no hoverboard spawner in the level to place an offer"));
+    }
+
+    console->RotateUIToCamera();
+    const float angle = VantorConsoleController::GetAngleDeg(PlayerBehavior::Position(), camera->transform().position());
+    EXPECT_TRUE(log.Contains("ANGLE: "));
+    auto zones = world->FindObjectsOfType<PurchaseZoneBehavior>(true);
+    ASSERT_FALSE(zones.empty());
+    const Engine::Vector3 yawed = zones.front()->transform().rotation() * Engine::Vector3(0, 0, 1);
+    const Engine::Vector3 expected = Engine::Math::Euler(0.0f, angle + 90.0f, 0.0f) * Engine::Vector3(0, 0, 1);
+    EXPECT_NEAR(glm::dot(yawed, expected), 1.0f, 1e-4f) << "a purchase zone faces across the camera's view";
 }
 
 TEST(ConsoleAngleTest, TheHorizontalAngleFromBToA) {
