@@ -30,7 +30,8 @@ void Sprite::Reflect(TypeBuilder<Sprite>& t) {
     t.Field("texture", &Sprite::texture_)
         .Field("rect", &Sprite::rect_)
         .Field("pivot", &Sprite::pivot_)
-        .Field("pixelsPerUnit", &Sprite::pixelsPerUnit_);
+        .Field("pixelsPerUnit", &Sprite::pixelsPerUnit_)
+        .Field("color", &Sprite::color_);
 }
 
 void MeshFilter::Reflect(TypeBuilder<MeshFilter>& t) { t.Field("mesh", &MeshFilter::mesh_); }

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/physics/Bounds.h"
 #include "engine/render/Rect.h"
 #include "engine/scene/DataAsset.h"
@@ -32,6 +33,9 @@ public:
     Vector2 pivot() const;
     const Vector2& normalizedPivot() const { return pivot_; }
     float pixelsPerUnit() const { return pixelsPerUnit_ > 0 ? pixelsPerUnit_ : 100.0f; }
+    // Multiplies whatever draws the sprite; a sprite without a texture shows as a patch of it.
+    const Color& color() const { return color_; }
+    void SetColor(const Color& c) { color_ = c; }
     // Local box in world units around the pivot (z extent 0).
     Bounds bounds() const;
 
@@ -42,6 +46,7 @@ private:
     Rect rect_;                      ///< empty: the whole texture
     Vector2 pivot_{0.5f, 0.5f};      ///< normalised in the rectangle
     float pixelsPerUnit_ = 100.0f;   ///< > 0
+    Color color_{1, 1, 1, 1};
 };
 
 }  // namespace Engine

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/RectTransform.h"
@@ -31,6 +32,7 @@ void RegisterUiComponents(ComponentRegistry& r) {
         .Register<Text>("Text")
         .Register<Button>("Button")
         .Register<Mask>("Mask")
+        .Register<Outline>("Outline")
         .Register<RectMask2D>("RectMask2D")
         .Register<ScrollRect>("ScrollRect")
         .Register<HorizontalLayoutGroup>("HorizontalLayoutGroup")

@@ -146,7 +146,7 @@ public:
     void ShowPointer();
     void HidePointer();
     void SpawnMoneyCanRV();
-    // A hoverboard offer near the player now, from the level's hoverboard spawner.
+    // A free hoverboard offer at the hoverboard point nearest the player, now.
     void SpawnHoverboardRV();
     void RotateUIToCamera();
     void SwapMarketStyle();

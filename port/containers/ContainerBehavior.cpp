@@ -275,6 +275,11 @@ void ContainerBehavior::Clear() {
     }
 }
 
+void ContainerBehavior::StopDeliveries() {
+    RemoveHandlers();
+    isAvailable = false;
+}
+
 Engine::Vector3 ContainerBehavior::GetRandomExtractorPosition() const {
     const EntityStorageExtractorBehavior* zone = extractor.get();
     return zone ? zone->GetRandomPosition() : transform().position();

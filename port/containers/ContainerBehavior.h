@@ -73,6 +73,8 @@ public:
     void Disable();
     void Enable();
     void Clear();
+    // A container being replaced: from now on it takes and pays for no delivery.
+    void StopDeliveries();
     Engine::Vector3 GetRandomExtractorPosition() const;
     Engine::Vector3 GetExtractorPosition() const;
 

@@ -7,8 +7,10 @@
 #include "characters/player/PlayerBehavior.h"
 #include "framework/save/SaveController.h"
 #include "integration/analytics/AnalyticsController.h"
+#include "integration/console/VantorConsoleController.h"
 #include "progression/camera/TutorialCamera.h"
 #include "progression/experience/LockedByXPIndicator.h"
+#include "progression/offers/HoverboardSpawner.h"
 #include "progression/ui/FloatingTextController.h"
 #include "progression/ui/UIGame.h"
 
@@ -94,12 +96,17 @@ void ExperienceController::CompleteGain() {
     ExperienceUIController* ui = expUI.get();
     if (ui) ui->UpdateUI(false, {});
     Engine::Handle<ExperienceController> self(this);
-    if (ui)
+    if (ui && VantorConsoleController::isUIActive) {
         ui->ShowNewLevelPanel(CurrentLevelData(), [self] {
             if (ExperienceController* c = self.get()) c->OnNewLevelPanelClosed();
         });
-    else
+    } else if (ui) {
+        // With the interface switched off the level opens its lock at once.
+        UnlockAtOnce();
+        SetLevelUpPauses(false);
+    } else {
         OnNewLevelPanelClosed();
+    }
     AnalyticsController::OnNewLevelReached(CurrentLevel());
     onLevelIncreased_.Invoke();
 }
@@ -112,11 +119,11 @@ void ExperienceController::OnNewLevelPanelClosed() {
         SetLevelUpPauses(false);
         return;
     }
-    Engine::Handle<LockedByXPIndicator> target(badge);
+    // The camera shows the first badge; every object behind the lock opens.
     TutorialCamera::Focus(
         badge->transform().position(), badge->FocusTime(), {},
-        [target] {
-            if (LockedByXPIndicator* b = target.get()) b->UnlockObject();
+        [item] {
+            LockedByXPIndicator::UnlockObjects(item);
             SetLevelUpPauses(false);
         },
         {}, true);
@@ -124,8 +131,7 @@ void ExperienceController::OnNewLevelPanelClosed() {
 
 void ExperienceController::UnlockAtOnce() {
     const LockedByXPItem item = CurrentLevelData().lockedItem;
-    if (item == LockedByXPItem::None) return;
-    if (LockedByXPIndicator* badge = LockedByXPIndicator::GetIndicator(item)) badge->UnlockObject();
+    if (item != LockedByXPItem::None) LockedByXPIndicator::UnlockObjects(item);
 }
 
 void ExperienceController::SetLevelDev(int level) {
@@ -140,6 +146,7 @@ void ExperienceController::SetLevelDev(int level) {
 
 void ExperienceController::SetLevelUpPauses(bool paused) {
     PlayerBehavior::IsPurchasePaused = paused;
+    HoverboardSpawner::IsPaused = paused;
     UIGame::IsSeagulPaused = paused;
 }
 

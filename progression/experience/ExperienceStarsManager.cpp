@@ -55,6 +55,13 @@ void ExperienceStarsManager::Awake() {
                                 gameObject().name());
         starsData = std::make_shared<ExperienceStarsFlightData>();
     }
+    // The pools are made when the experience interface is initialised: the star pool joins the
+    // scene's pool registry, which the composition root prepares first.
+}
+
+void ExperienceStarsManager::MakePools() {
+    if (poolsMade) return;
+    poolsMade = true;
     trailPool = TypedPool<CustomUiParticleTrail>(TRAIL_POOL_NAME, trailPrefab, kTrailPoolSize, particlesParent.get());
     particlePool = TypedPool<CustomUIParticle>(PARTICLE_POOL_NAME, particlePrefab, kParticlePoolSize, particlesParent.get());
     if (starUIPrefab) {
@@ -67,13 +74,18 @@ void ExperienceStarsManager::Awake() {
     }
 }
 
+::Orvane::Pool* ExperienceStarsManager::TrailPool() const { return trailPool.get(); }
+::Orvane::Pool* ExperienceStarsManager::ParticlePool() const { return particlePool.get(); }
+
 void ExperienceStarsManager::SetExperienceUIController(ExperienceUIController* controller) {
     experienceUIController = controller;
+    MakePools();
 }
 
 void ExperienceStarsManager::PlayXpGainedAnimation(int starsAmount, const Engine::Vector3& worldPos,
                                                    SimpleCallback onComplete) {
     OnComplete = std::move(onComplete);
+    MakePools();
     for (int i = 0; i < starsAmount; ++i) LaunchStar(worldPos);
     // Nothing to fly and nothing flying: the gain is complete at once rather than never.
     if (starsInfo.empty() && starsAmount > 0) {

@@ -59,6 +59,9 @@ public:
     void Spawn10Stars();
 
     const std::vector<ExpStarData>& StarsInfo() const { return starsInfo; }
+    ::Orvane::Pool* StarsPool() const { return starsPool.get(); }
+    ::Orvane::Pool* TrailPool() const;
+    ::Orvane::Pool* ParticlePool() const;
 
     std::shared_ptr<ExperienceStarsFlightData> starsData;
     Engine::Handle<Engine::RectTransform> starsHolder;  // the star icon: stars end at its origin
@@ -69,6 +72,7 @@ public:
     ObjectTemplate particlePrefab;
 
 private:
+    void MakePools();
     void LaunchStar(const Engine::Vector3& worldPos);
     void Arrive(ExpStarData& info);
 
@@ -78,6 +82,7 @@ private:
     std::vector<ExpStarData> starsInfo;
     SimpleCallback OnComplete;
     Engine::Handle<ExperienceUIController> experienceUIController;
+    bool poolsMade = false;
 };
 
 }  // namespace Orvane::Kelporia

@@ -26,11 +26,33 @@ std::vector<LockedByXPIndicator*> LockedByXPIndicator::ActiveIndicators() {
     return out;
 }
 
+bool LockedByXPIndicator::IsGoing() const {
+    for (const Engine::Transform* t = &transform(); t; t = t->parent())
+        if (t->gameObject().IsDestroyPending()) return true;
+    return false;
+}
+
 LockedByXPIndicator* LockedByXPIndicator::GetIndicator(LockedByXPItem type) {
     Prune();
     for (const auto& h : activeIndicators)
-        if (h->itemType == type) return h.get();
+        if (h->itemType == type && !h->IsGoing()) return h.get();
     return nullptr;
+}
+
+std::vector<LockedByXPIndicator*> LockedByXPIndicator::GetIndicators(LockedByXPItem type) {
+    Prune();
+    std::vector<LockedByXPIndicator*> out;
+    for (const auto& h : activeIndicators)
+        if (h->itemType == type && !h->IsGoing()) out.push_back(h.get());
+    return out;
+}
+
+bool LockedByXPIndicator::UnlockObjects(LockedByXPItem type) {
+    const std::vector<LockedByXPIndicator*> badges = GetIndicators(type);
+    std::vector<Engine::Handle<LockedByXPIndicator>> held(badges.begin(), badges.end());
+    for (const auto& badge : held)
+        if (badge) badge->UnlockObject();
+    return !held.empty();
 }
 
 void LockedByXPIndicator::Init(IXPLockable* lockedObject, LockedByXPItem item) {
@@ -42,7 +64,7 @@ void LockedByXPIndicator::Init(IXPLockable* lockedObject, LockedByXPItem item) {
     Prune();
     const bool listed = std::any_of(activeIndicators.begin(), activeIndicators.end(),
                                     [this](const Engine::Handle<LockedByXPIndicator>& h) { return h.get() == this; });
-    if (!listed && !GetIndicator(item)) activeIndicators.emplace_back(this);
+    if (!listed) activeIndicators.emplace_back(this);
 }
 
 void LockedByXPIndicator::Show() {
@@ -64,10 +86,7 @@ void LockedByXPIndicator::FocusCamera(SimpleCallback callback) {
 }
 
 void LockedByXPIndicator::UnlockObject() {
-    Prune();
-    auto it = std::find_if(activeIndicators.begin(), activeIndicators.end(),
-                           [this](const Engine::Handle<LockedByXPIndicator>& h) { return h->itemType == itemType; });
-    if (it != activeIndicators.end()) activeIndicators.erase(it);
+    std::erase_if(activeIndicators, [this](const Engine::Handle<LockedByXPIndicator>& h) { return !h || h.get() == this; });
     Engine::Handle<LockedByXPIndicator> self(this);
     Tween::DelayedCall(UNLOCK_DELAY, [self] {
         if (LockedByXPIndicator* badge = self.get()) badge->Dissolve();

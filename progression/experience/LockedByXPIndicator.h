@@ -12,8 +12,8 @@
 namespace Orvane::Kelporia {
 
 // The lock badge over an object behind an experience lock: shows the level it needs and
-// dissolves when the level is reached. Registered badges, at most one per item, are found by
-// item; a destroyed badge leaves the list.
+// dissolves when the level is reached. Every initialised badge is registered once, so several
+// objects behind one lock (two tables) each keep theirs; a destroyed badge leaves the list.
 class LockedByXPIndicator : public Engine::Behaviour {
 public:
     static constexpr float UNLOCK_DELAY = 0.3f;     // seconds before the badge dissolves
@@ -32,8 +32,8 @@ public:
     float FocusTime() const { return focusTime; }
     LockedByXPItem ItemType() const { return itemType; }
 
-    // Binds the object and its lock, shows the required level and registers the badge unless
-    // one is registered for the item already.
+    // Binds the object and its lock, shows the required level and registers the badge (once,
+    // whatever item it had before).
     void Init(IXPLockable* lockedObject, LockedByXPItem item);
     // Activates the badge with its appearance.
     void Show();
@@ -41,11 +41,16 @@ public:
     void FocusCamera(SimpleCallback callback);
     // Leaves the list at once, dissolves after a short delay and then tells the object.
     void UnlockObject();
+    // Unlocks every registered badge of the item; false when there was none.
+    static bool UnlockObjects(LockedByXPItem item);
     // Logs the item of every registered badge.
     void TestButton();
 
-    // The first registered badge of the item, or null.
+    // The first registered badge of the item whose object stays (not one being destroyed at
+    // the end of this frame), or null.
     static LockedByXPIndicator* GetIndicator(LockedByXPItem type);
+    // Every such badge of the item, in the order they were registered.
+    static std::vector<LockedByXPIndicator*> GetIndicators(LockedByXPItem type);
     static std::vector<LockedByXPIndicator*> ActiveIndicators();
 
     void OnDestroy() override;
@@ -54,6 +59,8 @@ public:
 
 private:
     void Dissolve();
+    // Its object, or an object above it, is to be destroyed at the end of the frame.
+    bool IsGoing() const;
     static void Prune();
 
     IXPLockable* lockedXPObject = nullptr;

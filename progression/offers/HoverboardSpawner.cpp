@@ -34,7 +34,10 @@ void HoverboardSpawner::OnDestroy() {
 
 void HoverboardSpawner::Start() {
     if (!countdown.get())
-        if (UIGame* game = UIController::GetPage<UIGame>()) countdown = game->GetComponentInChildren<HoverboardCountdownBehavior>(true);
+        if (UIGame* game = UIController::GetPage<UIGame>()) {
+            countdown = dynamic_cast<HoverboardCountdownBehavior*>(game->HoverboardCountdown());
+            if (!countdown.get()) countdown = game->GetComponentInChildren<HoverboardCountdownBehavior>(true);
+        }
     if (!countdown.get()) Engine::Debug::LogWarning("[Hoverboard]: there is no countdown in the interface; rides run unseen");
 
     save = SaveController::GetSaveObject<HoverboardSave>(SAVE_KEY);

@@ -1,5 +1,7 @@
 #include "progression/offers/UITreasureWindow.h"
 
+#include "progression/ui/UIGame.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/publisher/PublisherService.h"
 #include "framework/currencies/CurrenciesHelper.h"
@@ -12,6 +14,7 @@
 #include "progression/offers/TreasureChestBehaviour.h"
 #include "progression/offers/TreasurePreview.h"
 #include "progression/store/PlayerSkinProduct.h"
+#include "progression/ui/UIGame.h"
 
 namespace Orvane::Kelporia {
 
@@ -172,7 +175,7 @@ void UITreasureWindow::Hide() {
     Engine::CanvasGroup* shown = currentRewardPanel.get();
     if (shown && shown->gameObject().activeSelf()) {
         if (shown == treasureMoneyRewardPanel.get())
-            TreasureChestBehaviour::ApplyMoneyReward();
+            UIGame::PlayMoneyRewardAnimation([] { TreasureChestBehaviour::ApplyMoneyReward(); });
         else if (shown == treasureSkinRewardPanel.get())
             TreasureChestBehaviour::ApplySkinReward();
     }

@@ -39,6 +39,8 @@ public:
 
     static void Reflect(Engine::TypeBuilder<NavigationArrowController>& t);
 
+    static Pool* ArrowPool() { return arrowPool.get(); }
+
 private:
     static inline std::vector<std::shared_ptr<NavigationArrowCase>> activeArrows;
     static inline int activeArrowsCount = 0;

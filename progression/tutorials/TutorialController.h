@@ -47,6 +47,9 @@ public:
 
     static void Reflect(Engine::TypeBuilder<TutorialController>& t);
 
+    // The tutorial arrows' pool.
+    static Pool* ArrowPool() { return arrowPool.get(); }
+
 private:
     static inline Engine::Handle<TutorialController> tutorialController;
     static inline std::vector<ITutorial*> registeredTutorials;  // removed when they are disabled

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/TypeBuilder.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -26,7 +27,8 @@ void CarUIIndicator::Reflect(Engine::TypeBuilder<CarUIIndicator>& t) {
         .Field("rightPadding", &CarUIIndicator::rightPadding)
         .Field("middleGap", &CarUIIndicator::middleGap)
         .Field("shouldFade", &CarUIIndicator::shouldFade)
-        .Field("canvasGroup", &CarUIIndicator::canvasGroup);
+        .Field("canvasGroup", &CarUIIndicator::canvasGroup)
+        .Field("textOutline", &CarUIIndicator::textOutline);
 }
 
 CarUIIndicator::~CarUIIndicator() {
@@ -145,7 +147,13 @@ void CarUIIndicator::LateUpdate() {
     Engine::Vector3 badge = camera->WorldToViewportPoint(transform().position());
     Engine::Vector3 player = camera->WorldToViewportPoint(PlayerBehavior::Position());
     badge.z = player.z = 0.0f;
-    group->SetAlpha(std::min(10.0f * glm::distance(badge, player), 1.0f) * 0.8f + 0.2f);
+    const float alpha = std::min(10.0f * glm::distance(badge, player), 1.0f) * 0.8f + 0.2f;
+    group->SetAlpha(alpha);
+    if (Engine::Outline* outline = textOutline.get()) {
+        Engine::Color rim = outline->effectColor();
+        rim.a = std::max(alpha - 0.5f, 0.0f);
+        outline->SetEffectColor(rim);
+    }
 }
 
 }  // namespace Orvane::Kelporia

@@ -9,6 +9,7 @@
 namespace Engine {
 class CanvasGroup;
 class Image;
+class Outline;
 class RectTransform;
 class Text;
 template <class T>
@@ -38,6 +39,7 @@ public:
     float middleGap = 5;
     bool shouldFade = false;  // fades with its distance on screen from the player
     Engine::Handle<Engine::CanvasGroup> canvasGroup;
+    Engine::Handle<Engine::Outline> textOutline;  // the count text's rim, faded with the group
 
     ~CarUIIndicator() override;
 

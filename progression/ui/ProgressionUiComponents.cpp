@@ -9,6 +9,9 @@
 #include "progression/ui/PoofAnimationHandler.h"
 #include "progression/ui/FloatingTextBehaviour.h"
 #include "progression/ui/FloatingTextController.h"
+#include "progression/ui/FloatingTextFollowBehaviour.h"
+#include "progression/ui/FloatingTextUpgradesBehaviour.h"
+#include "progression/ui/FlyingTextBehavior.h"
 #include "progression/ui/UIGame.h"
 #include "progression/ui/RewardedData.h"
 #include "progression/ui/SettingsGraphicsButton.h"
@@ -21,6 +24,9 @@ void RegisterProgressionUiComponents(Engine::ComponentRegistry& registry) {
     registry.Register<UIGame>("UIGame")
         .Register<FloatingTextController>("FloatingTextController")
         .Register<FloatingTextBehaviour>("FloatingTextBehaviour")
+        .Register<FloatingTextFollowBehaviour>("FloatingTextFollowBehaviour")
+        .Register<FloatingTextUpgradesBehaviour>("FloatingTextUpgradesBehaviour")
+        .Register<FlyingTextBehavior>("FlyingTextBehavior")
         .Register<UIRewardWindow>("UIRewardWindow")
         .Register<RewardedData>("RewardedData")
         .Register<CurrencyParticleSystem>("CurrencyParticleSystem")

@@ -66,6 +66,7 @@ void UIGame::Reflect(Engine::TypeBuilder<UIGame>& t) {
         .Field("fishingButtonObject", &UIGame::fishingButtonObject)
         .Field("fadeImage", &UIGame::fadeImage)
         .Field("experienceUIController", &UIGame::experienceUIController)
+        .Field("hoverboardCountdown", &UIGame::hoverboardCountdown)
         .Field("storeButton", &UIGame::storeButton)
         .Field("upgradeButton", &UIGame::upgradeButton)
         .Field("mapButton", &UIGame::mapButton)

@@ -100,6 +100,7 @@ public:
     void SetDropButtonState(bool state);
 
     ExperienceUIController* GetExperienceUIController() const;
+    Engine::Component* HoverboardCountdown() const { return hoverboardCountdown.get(); }
     float SeagullLastActivationTime() const { return seagullLastActivationTime; }
     bool IsSeagullFlying() const { return seagullMovementTweenCase && seagullMovementTweenCase->isRunning(); }
 
@@ -116,6 +117,7 @@ public:
     Engine::Handle<Engine::GameObject> fishingButtonObject;
     Engine::Handle<Engine::Image> fadeImage;
     Engine::Handle<Engine::Component> experienceUIController;  // an ExperienceUIController
+    Engine::Handle<Engine::Component> hoverboardCountdown;     // the hoverboard ride's HoverboardCountdownBehavior
     Engine::Handle<Engine::RectTransform> storeButton;
     Engine::Handle<Engine::RectTransform> upgradeButton;
     Engine::Handle<Engine::RectTransform> mapButton;

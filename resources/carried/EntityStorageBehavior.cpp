@@ -20,7 +20,13 @@ ResourceType EntityStorageBehavior::CurrentResourceType() const {
 }
 
 int EntityStorageBehavior::Capacity() const {
-    return isCapacityLimited_ ? capacityLimit_ : static_cast<int>(slots.size());
+    const int slotCount = static_cast<int>(slots.size());
+    // A cap set for bigger slots (a boost that has ended since) never lets the stack run past its slots.
+    return isCapacityLimited_ ? std::min(capacityLimit_, slotCount) : slotCount;
+}
+
+bool EntityStorageBehavior::HasFreeSlot() const {
+    return !IsFull() && nextAvailableSlotId_ >= 0 && nextAvailableSlotId_ < static_cast<int>(slots.size());
 }
 
 void EntityStorageBehavior::Awake() {
@@ -39,7 +45,7 @@ void EntityStorageBehavior::SetJumperEnabled(bool value) {
 }
 
 bool EntityStorageBehavior::Store(ResourceBehavior* item) {
-    if (!item || IsFull()) return false;
+    if (!item || !HasFreeSlot()) return false;
     const SlotRef& slot = slots[static_cast<std::size_t>(nextAvailableSlotId_)];
     slot->item = item;
     DetachToRoot(*item);
@@ -63,7 +69,7 @@ void EntityStorageBehavior::PlaceAtOnce(ResourceBehavior& item, Slot& slot) {
 }
 
 bool EntityStorageBehavior::StoreInstant(ResourceBehavior* item) {
-    if (!item || IsFull()) return false;
+    if (!item || !HasFreeSlot()) return false;
     PlaceAtOnce(*item, *slots[static_cast<std::size_t>(nextAvailableSlotId_)]);
     ++nextAvailableSlotId_;
     if (IsFull()) InvokeOnFilled();
@@ -74,13 +80,13 @@ bool EntityStorageBehavior::StoreInstant(ResourceBehavior* item) {
 }
 
 bool EntityStorageBehavior::StoreInstant(const std::vector<ResourceBehavior*>& items) {
-    if (IsFull()) return false;
+    if (!HasFreeSlot()) return false;
     for (ResourceBehavior* item : items) {
         if (!item) continue;
         PlaceAtOnce(*item, *slots[static_cast<std::size_t>(nextAvailableSlotId_)]);
         ++nextAvailableSlotId_;
         InvokeOnItemStored(item->Type());
-        if (IsFull()) break;  // the rest stay with the caller
+        if (!HasFreeSlot()) break;  // the rest stay with the caller
     }
     if (IsFull()) InvokeOnFilled();
     SetJumperEnabled(true);
@@ -129,6 +135,10 @@ void EntityStorageBehavior::Shift() {
         if (hole->item) continue;
         const SlotRef& top = slots[static_cast<std::size_t>(nextAvailableSlotId_ - 1)];
         CancelAnimations(*top);
+        // A top item still flying in hangs at the scene root: it joins the carrier where it is
+        // and pops from there into the hole.
+        if (ResourceBehavior* moved = top->item.get(); moved && moved->transform().parent() != &transform())
+            moved->transform().SetParent(&transform(), true);
         hole->item = top->item;
         hole->isStill = true;
         top->item.reset();

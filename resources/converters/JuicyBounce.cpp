@@ -77,8 +77,11 @@ void JuicyBounce::BounceTween(float t) {
     Engine::Transform* target = transform.get();
     if (!target) return;
     const float d = bounceDepth_;
-    target->SetLocalScale({std::pow(bounceScaleX.Evaluate(t), d), std::pow(bounceScaleY.Evaluate(t), d),
-                           std::pow(bounceScaleZ.Evaluate(t), d)});
+    // A curve left empty keeps its axis at rest rather than squashing it to nothing.
+    auto axis = [t, d](const Engine::AnimationCurve& curve) {
+        return curve.keys.empty() ? 1.0f : std::pow(curve.Evaluate(t), d);
+    };
+    target->SetLocalScale({axis(bounceScaleX), axis(bounceScaleY), axis(bounceScaleZ)});
 }
 
 float JuicyBounce::GetStartBounceTime(int depth) const {

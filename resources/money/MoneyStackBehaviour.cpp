@@ -42,7 +42,12 @@ void MoneyStackBehaviour::EnsureCompanions() {
     if (!explosion) explosion = go.AddComponent<MoneyStackExplosionBehavior>();
 }
 
-void MoneyStackBehaviour::Awake() { EnsureCompanions(); }
+// Every new stack starts the shared income multiplier over; the level applies the selected
+// skin's boost once all of its stacks exist.
+void MoneyStackBehaviour::Awake() {
+    EnsureCompanions();
+    boostIncomeMultiplier = 1.0f;
+}
 
 // Made on first use, so that a listener joining while the program starts finds them.
 Engine::Event<int, const Engine::Vector3&>& MoneyStackBehaviour::OnAnyPicked() {

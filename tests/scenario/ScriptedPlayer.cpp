@@ -8,10 +8,13 @@
 #include "characters/player/PlayerBehavior.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
 #include "framework/currencies/CurrenciesController.h"
 #include "port/upgrades/UpgradeType.h"
 #include "port/zones/MultiUpgradePurchaseZoneBehavior.h"
 #include "port/zones/UpgradePurchaseZoneBehavior.h"
+#include "progression/experience/ExperienceUIController.h"
+#include "progression/ui/UIGame.h"
 #include "resources/money/MoneyStackBehaviour.h"
 
 namespace Orvane::Kelporia::Testing {
@@ -90,6 +93,7 @@ void ScriptedPlayer::Choose() {
 void ScriptedPlayer::Update(float dt) {
     PlayerBehavior* player = PlayerBehavior::Instance();
     if (!player) return;
+    ClaimLevelUp();
     sinceChoice_ += dt;
     if (!hasTarget_ || sinceChoice_ >= kRethink) Choose();
     if (!hasTarget_) return;
@@ -100,6 +104,16 @@ void ScriptedPlayer::Update(float dt) {
     if (distance < kArrived) return;
     const float step = std::max(player->MaxSpeed(), kMinSpeed) * dt;
     player->transform().SetPosition(at + to * std::min(1.0f, step / distance));
+}
+
+void ScriptedPlayer::ClaimLevelUp() {
+    const UIGame* page = UIGame::Instance();
+    ExperienceUIController* bar = page ? page->GetExperienceUIController() : nullptr;
+    if (!bar || !bar->newLevelPanel || !bar->newLevelPanel->activeSelf()) return;
+    if (Engine::Button* claim = bar->claimCloseButton.get(); claim && claim->interactable() && claim->isActiveAndEnabled()) {
+        claim->onClick.Invoke();
+        ++levelUpsClaimed_;
+    }
 }
 
 std::string ScriptedPlayer::Goal() const {

@@ -20,7 +20,8 @@ namespace Orvane::Kelporia::Testing {
 // money pays for the cheapest purchase zone on offer, to that zone until it is bought. Boat
 // zones open the part window, which needs a choice, so he leaves them alone. A zone takes money
 // only from a player who walked into it, so after each stage he has bought, or when the zone
-// takes nothing from him, he steps out and walks in again.
+// takes nothing from him, he steps out and walks in again. A level-up panel he claims as soon
+// as it lets him.
 class ScriptedPlayer {
 public:
     explicit ScriptedPlayer(Engine::World& world) : world_(world) {}
@@ -30,11 +31,13 @@ public:
 
     int ZonesEntered() const { return zonesEntered_; }
     int StacksVisited() const { return stacksVisited_; }
+    int LevelUpsClaimed() const { return levelUpsClaimed_; }
     // What he is heading for, for failure messages.
     std::string Goal() const;
 
 private:
     void Choose();
+    void ClaimLevelUp();
     UpgradePurchaseZoneBehavior* CheapestZone() const;
     MoneyStackBehaviour* RichestStack() const;
 
@@ -49,6 +52,7 @@ private:
     float sinceChoice_ = 0.0f;
     int zonesEntered_ = 0;
     int stacksVisited_ = 0;
+    int levelUpsClaimed_ = 0;
 };
 
 }  // namespace Orvane::Kelporia::Testing

@@ -14,7 +14,11 @@
 #include "port/level/SeaportBehavior.h"
 #include "port/upgrades/UpgradesController.h"
 #include "port/zones/DistanceToggle.h"
+#include "progression/experience/ExperienceUIController.h"
 #include "progression/tutorials/TutorialController.h"
+#include "progression/ui/UIGame.h"
+#include "engine/ui/Button.h"
+#include "engine/core/GameObject.h"
 #include "tests/support/game/GameWorld.h"
 #include "KelpPaths.h"
 
@@ -54,6 +58,19 @@ PierBehavior* GameTest::Pier(int index) const {
 }
 
 int GameTest::Working(const WorkersManager* crew) { return crew ? crew->GetWorkersAmount() : -1; }
+
+bool GameTest::ClaimLevelUp(double seconds) {
+    auto claim = []() -> Engine::Button* {
+        const UIGame* page = UIGame::Instance();
+        const ExperienceUIController* bar = page ? page->GetExperienceUIController() : nullptr;
+        if (!bar || !bar->newLevelPanel || !bar->newLevelPanel->activeSelf()) return nullptr;
+        Engine::Button* button = bar->claimCloseButton.get();
+        return button && button->interactable() ? button : nullptr;
+    };
+    if (!StepUntil([&] { return claim() != nullptr; }, seconds)) return false;
+    claim()->onClick.Invoke();
+    return true;
+}
 
 std::string GameTest::Errors() const {
     std::string out;

@@ -30,6 +30,9 @@ protected:
     static int Working(const WorkersManager* crew);
     // Every error line of the log, one a line.
     std::string Errors() const;
+    // Waits for the level-up panel and presses its claim button, as a player does; false when no
+    // panel could be claimed within `seconds`.
+    bool ClaimLevelUp(double seconds = 30);
 
     Engine::Testing::TempFolder temp;
 };

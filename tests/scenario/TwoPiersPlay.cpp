@@ -33,6 +33,7 @@ void TwoPiersPlay::PlayAFreshGameToTwoPiers() {
     if (::testing::Test::HasFatalFailure()) return;
 
     ExperienceController::GainXPPoints(100 - ExperienceController::ExperiencePoints());
+    ASSERT_TRUE(ClaimLevelUp()) << "the level-up panel";
     ASSERT_TRUE(StepUntil([&] { return market->IsOpened() && ShipDocked(market); }, 60)) << Errors();
     EXPECT_EQ(ExperienceController::CurrentLevel(), 2);
     Hire(market);

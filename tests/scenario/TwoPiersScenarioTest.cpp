@@ -17,6 +17,15 @@
 #include "characters/workers/WorkersManager.h"
 #include "port/zones/UpgradePurchaseZoneBehavior.h"
 #include "progression/experience/ExperienceController.h"
+#include "progression/experience/ExperienceStarsManager.h"
+#include "progression/experience/ExperienceUIController.h"
+#include "progression/tutorials/NavigationArrowController.h"
+#include "progression/tutorials/TutorialController.h"
+#include "progression/ui/FloatingTextController.h"
+#include "progression/ui/UIGame.h"
+#include "framework/currencies/CurrencyCloud.h"
+#include "framework/ui/UIController.h"
+#include "resources/money/MoneyUIManager.h"
 #include "resources/converters/ConverterBehavior.h"
 #include "resources/piles/ResourcePileBehavior.h"
 #include "engine/core/GameObject.h"
@@ -65,6 +74,43 @@ struct Progress {
     int state = 0;
     int carried = 0;
     float since = 0.0f;
+};
+
+// The pools of what comes and goes on the screen: floating texts, interface bills, stars and their
+// trails, the money cloud, step dust and the tutorials' arrows. Each object goes back to its pool
+// when its moment is over, so none grows past the most it ever had out at once.
+struct TransientPools {
+    struct Watched {
+        std::string name;
+        Pool* pool = nullptr;
+        std::size_t firstSize = 0;
+        int mostOut = 0;
+    };
+    std::vector<Watched> pools;
+
+    void Add(const std::string& name, Pool* pool) {
+        if (pool) pools.push_back({name, pool, pool->PooledObjects().size(), 0});
+    }
+    void Collect() {
+        if (FloatingTextController* texts = FloatingTextController::Instance())
+            for (const FloatingTextCase& c : texts->floatingTextCases) Add("floating text " + c.FloatingTextStyleName(), c.FloatingTextPool());
+        if (MoneyUIManager* bills = MoneyUIManager::Instance()) Add("interface bills", bills->MoneyPool());
+        if (const UIGame* page = UIGame::Instance())
+            if (ExperienceUIController* bar = page->GetExperienceUIController())
+                if (ExperienceStarsManager* stars = bar->starsManager.get()) {
+                    Add("stars", stars->StarsPool());
+                    Add("star trails", stars->TrailPool());
+                    Add("star trail particles", stars->ParticlePool());
+                }
+        if (CurrencyCloud* cloud = CurrencyCloud::Instance())
+            for (const FloatingCloudCase& c : cloud->floatingCloudCases) Add("money cloud " + c.name, c.GetPool());
+        Add("step dust", PoolManager::PoolExists("Step") ? PoolManager::GetPoolByName("Step").get() : nullptr);
+        Add("tutorial arrows", TutorialController::ArrowPool());
+        Add("navigation arrows", NavigationArrowController::ArrowPool());
+    }
+    void Sample() {
+        for (Watched& w : pools) w.mostOut = std::max(w.mostOut, ActiveCopies(*w.pool));
+    }
 };
 
 class TwoPiersScenarioTest : public GameTest {
@@ -129,10 +175,19 @@ TEST_F(TwoPiersScenarioTest, ThirtyMinutesMoveMoneyFromShipsToStallsToStacksToZo
     std::vector<int> unstoredSamples;
     float nextSample = kSample;
 
+    TransientPools transient;
+    transient.Collect();
+    EXPECT_GE(transient.pools.size(), 8u) << "the main scene's texts, bills, stars, dust and arrows";
+    int starsFlown = 0;
+
     for (double t = 0; t < kDuration; t += kFrame) {
         player.Update(static_cast<float>(kFrame));
         Step(kFrame);
         const float now = Engine::Time::time();
+        transient.Sample();
+        if (const UIGame* page = UIGame::Instance())
+            if (const ExperienceUIController* bar = page->GetExperienceUIController(); bar && bar->starsManager)
+                starsFlown = std::max(starsFlown, static_cast<int>(bar->starsManager->StarsInfo().size()));
 
         // Money: into each stack, out of the stacks to the player, from the player to zones.
         for (MoneyStackBehaviour* stack : world->FindObjectsOfType<MoneyStackBehaviour>()) {
@@ -206,6 +261,16 @@ TEST_F(TwoPiersScenarioTest, ThirtyMinutesMoveMoneyFromShipsToStallsToStacksToZo
                             " at " + std::to_string(now) + " s";
         }
     }
+
+    // The player stops; whatever was still on the screen settles back into its pool.
+    StepSeconds(20, kFrame);
+    for (const TransientPools::Watched& w : transient.pools) {
+        SCOPED_TRACE(w.name);
+        EXPECT_EQ(ActiveCopies(*w.pool), 0) << "left out of its pool";
+        EXPECT_LE(w.pool->PooledObjects().size(), std::max<std::size_t>(w.firstSize, static_cast<std::size_t>(w.mostOut)))
+            << "grew past the most it had out at once";
+    }
+    EXPECT_GT(starsFlown, 0) << "the purchases' experience flew in as stars";
 
     // Money went all the way round.
     EXPECT_GT(stallGoodsIn, 0) << "no fish reached the market's stalls";

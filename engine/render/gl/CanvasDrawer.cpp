@@ -10,11 +10,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -145,8 +147,13 @@ void CanvasDrawer::Switch(const Target& t) {
     started_ = true;
 }
 
-void CanvasDrawer::AddImage(const Image& image, const Matrix4& model) {
-    const Color c = image.drawColor();
+void CanvasDrawer::AddImage(const Image& image, const Matrix4& model, const Color* tint) {
+    Color c = image.drawColor();
+    if (const auto& sprite = image.sprite()) {
+        const Color& s = sprite->color();
+        c = {c.r * s.r, c.g * s.g, c.b * s.b, c.a * s.a};
+    }
+    if (tint) c = *tint;
     if (c.a <= 0.0f) return;
     const Rect r = image.DrawingRect();
     if (r.width <= 0 || r.height <= 0) return;
@@ -161,8 +168,8 @@ void CanvasDrawer::AddImage(const Image& image, const Matrix4& model) {
     batch_.AddQuad(at({r.xMin(), r.yMin()}), at({r.xMin(), r.yMax()}), at({r.xMax(), r.yMax()}), at({r.xMax(), r.yMin()}));
 }
 
-void CanvasDrawer::AddText(const Text& text, const Matrix4& model, float pixelsPerUnit) {
-    const Color c = text.drawColor();
+void CanvasDrawer::AddText(const Text& text, const Matrix4& model, float pixelsPerUnit, const Color* tint) {
+    const Color c = tint ? *tint : text.drawColor();
     if (c.a <= 0.0f || text.text().empty()) return;
     const auto& font = text.font();
     if (!font) return;
@@ -226,14 +233,28 @@ void CanvasDrawer::Draw(UiSystem& ui, int width, int height, const View* world) 
         Switch(target);
 
         const Matrix4& model = g->transform().localToWorldMatrix();
-        if (const auto* image = dynamic_cast<const Image*>(g)) {
-            AddImage(*image, model);
-        } else if (const auto* text = dynamic_cast<const Text*>(g)) {
-            // Screen pixels per unit of the text's own space, for the glyphs' raster size.
+        const auto* image = dynamic_cast<const Image*>(g);
+        const auto* text = image ? nullptr : dynamic_cast<const Text*>(g);
+        // Screen pixels per unit of the text's own space, for the glyphs' raster size.
+        float pixelsPerUnit = 1;
+        if (text) {
             const Vector2 a = ToPixels(Vector3(model * Vector4(0, 0, 0, 1)), overlay);
             const Vector2 b = ToPixels(Vector3(model * Vector4(0, 1, 0, 1)), overlay);
-            AddText(*text, model, glm::length(b - a));
+            pixelsPerUnit = glm::length(b - a);
         }
+        if (const auto* outline = g->gameObject().GetComponent<Outline>(); outline && outline->isActiveAndEnabled()) {
+            Color rim = outline->effectColor();
+            if (outline->useGraphicAlpha()) rim.a *= g->drawColor().a;
+            const Vector2 d = outline->effectDistance();
+            if (rim.a > 0.0f)
+                for (const Vector2 shift : {Vector2{d.x, d.y}, Vector2{d.x, -d.y}, Vector2{-d.x, d.y}, Vector2{-d.x, -d.y}}) {
+                    const Matrix4 moved = model * glm::translate(Matrix4(1.0f), Vector3(shift, 0.0f));
+                    if (image) AddImage(*image, moved, &rim);
+                    if (text) AddText(*text, moved, pixelsPerUnit, &rim);
+                }
+        }
+        if (image) AddImage(*image, model);
+        if (text) AddText(*text, model, pixelsPerUnit);
         ++drawnGraphics_;
     }
     Flush();

@@ -44,8 +44,9 @@ private:
     };
     void Switch(const Target& t);
     void Flush();
-    void AddImage(const Image& image, const Matrix4& model);
-    void AddText(const Text& text, const Matrix4& model, float pixelsPerUnit);
+    // `tint`, when given, replaces the graphic's colour (an outline's copies).
+    void AddImage(const Image& image, const Matrix4& model, const Color* tint = nullptr);
+    void AddText(const Text& text, const Matrix4& model, float pixelsPerUnit, const Color* tint = nullptr);
     Vector2 ToPixels(const Vector3& world, bool overlay) const;
 
     GlShader shader_;

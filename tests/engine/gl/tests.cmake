@@ -15,8 +15,9 @@ add_executable(engine_gl_tests ${gl_test_sources})
 target_link_libraries(engine_gl_tests PRIVATE kelp_engine_gl kelp_framework_input kelp_characters_player kelp_port_zones
                       kelp_port_progression kelp_port_upgrades kelp_resources_money kelp_engine_navigation
                       kelp_engine_publisher kelp_progression_camera kelp_testsupport GTest::gtest GTest::gtest_main)
-# The level test runs the game itself.
+# The level test runs the game itself; the picture test loads its scenes in this process.
 add_dependencies(engine_gl_tests kelporia)
+kelp_link_game(engine_gl_tests ${PROJECT_SOURCE_DIR}/tests/support/game/LevelGameTest.cpp)
 target_compile_definitions(engine_gl_tests PRIVATE KELPORIA_EXE="$<TARGET_FILE:kelporia>"
                            KELP_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
 add_test(NAME engine_gl_tests

@@ -60,17 +60,49 @@ TEST_F(BadgeTest, UnlockLeavesTheListAtOnceDissolvesAfterADelayThenTellsTheObjec
     EXPECT_TRUE(badge->gameObject().activeSelf());  // the unlocked object decides
 }
 
-TEST_F(BadgeTest, ABadgeIsRegisteredOncePerItemAndReinitialisedUnderItsNewItem) {
+// Two objects behind one lock (two tables) keep a badge each; a badge initialised again, as the
+// seaport does with its one badge for successive piers, stays registered once under its new item.
+TEST_F(BadgeTest, EveryBadgeIsRegisteredOnceAndABadgeReinitialisedStaysOnceUnderItsNewItem) {
     LockedByXPIndicator* second = MakeBadge("Second lock");
-    second->Init(lockable, LockedByXPItem::Dock_L1_D2_N1);
-    EXPECT_EQ(LockedByXPIndicator::ActiveIndicators().size(), 1u);
-    EXPECT_EQ(LockedByXPIndicator::GetIndicator(LockedByXPItem::Dock_L1_D2_N1), badge);
+    auto* otherLockable = Create("Other locked")->AddComponent<TestLockable>();
+    second->Init(otherLockable, LockedByXPItem::Dock_L1_D2_N1);
+    second->Init(otherLockable, LockedByXPItem::Dock_L1_D2_N1);
+    EXPECT_EQ(LockedByXPIndicator::ActiveIndicators().size(), 2u);
+    EXPECT_EQ(LockedByXPIndicator::GetIndicator(LockedByXPItem::Dock_L1_D2_N1), badge) << "the first registered";
+    EXPECT_EQ(LockedByXPIndicator::GetIndicators(LockedByXPItem::Dock_L1_D2_N1),
+              (std::vector<LockedByXPIndicator*>{badge, second}));
 
+    // Both objects behind the lock open.
+    EXPECT_TRUE(LockedByXPIndicator::UnlockObjects(LockedByXPItem::Dock_L1_D2_N1));
+    EXPECT_TRUE(LockedByXPIndicator::ActiveIndicators().empty());
+    StepSeconds(1.0, kDt);
+    EXPECT_EQ(lockable->unlocked, std::vector<LockedByXPItem>{LockedByXPItem::Dock_L1_D2_N1});
+    EXPECT_EQ(otherLockable->unlocked, std::vector<LockedByXPItem>{LockedByXPItem::Dock_L1_D2_N1});
+    EXPECT_FALSE(LockedByXPIndicator::UnlockObjects(LockedByXPItem::Dock_L1_D2_N1)) << "nothing left behind that lock";
+
+    badge->Init(lockable, LockedByXPItem::Dock_L1_D2_N1);
     badge->Init(lockable, LockedByXPItem::Dock_L1_D3_N1);
     EXPECT_EQ(LockedByXPIndicator::ActiveIndicators().size(), 1u);
     EXPECT_EQ(LockedByXPIndicator::GetIndicator(LockedByXPItem::Dock_L1_D3_N1), badge);
     EXPECT_EQ(LockedByXPIndicator::GetIndicator(LockedByXPItem::Dock_L1_D2_N1), nullptr);
     EXPECT_EQ(badge->levelNumberText->text(), "4");
+}
+
+// A badge whose object goes at the end of the frame (its table's chef bar replaced by an upgrade)
+// while a new badge for the same item is placed in that frame: the new one is registered, found,
+// and stays registered once the old one is gone.
+TEST_F(BadgeTest, ABadgeBeingDestroyedTakesNoNewBadgesPlaceForTheSameItem) {
+    world->Destroy(&badge->gameObject());
+    LockedByXPIndicator* replacement = MakeBadge("Replacement lock");
+    auto* newLockable = Create("New locked")->AddComponent<TestLockable>();
+    replacement->Init(newLockable, LockedByXPItem::Dock_L1_D2_N1);
+    EXPECT_EQ(LockedByXPIndicator::GetIndicator(LockedByXPItem::Dock_L1_D2_N1), replacement)
+        << "the badge on its way out is not found";
+    Step(kDt);
+    EXPECT_EQ(LockedByXPIndicator::ActiveIndicators(), std::vector<LockedByXPIndicator*>{replacement});
+    ExperienceController::SetLevelDev(2);
+    StepSeconds(1.0, kDt);
+    EXPECT_EQ(newLockable->unlocked, std::vector<LockedByXPItem>{LockedByXPItem::Dock_L1_D2_N1});
 }
 
 TEST_F(BadgeTest, ADestroyedBadgeLeavesTheList) {

@@ -28,9 +28,9 @@ public:
 };
 
 TEST_F(MoneyTest, AStackFedByAPayerIsCollectedIntoTheSavedBalance) {
-    MoneyStackBehaviour::SetBoostIncomeMultiplier(1.5f);
     const int hash = MoneyStackBehaviour::GetMoneyStackHash("Market", 1, 2, 1);
     MoneyStackBehaviour& stack = MakeStack(hash);
+    MoneyStackBehaviour::SetBoostIncomeMultiplier(1.5f);
     stack.transform().SetPosition({0, 0, 0});
     auto* counter = Create("Counter")->AddComponent<Payer>();
     counter->transform().SetPosition({4, 1, 0});

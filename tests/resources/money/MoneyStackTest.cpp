@@ -111,8 +111,9 @@ TEST(MoneyStackPickTest, ThePickPaysTheProductConvertedOnce) {
 }
 
 TEST_F(MoneyTest, APickPaysTheAmountTimesTheMultiplierHalfASecondLater) {
-    MoneyStackBehaviour::SetBoostIncomeMultiplier(1.5f);
     MoneyStackBehaviour& stack = MakeStack(kHash);
+    // The level applies the skin's boost once its stacks exist.
+    MoneyStackBehaviour::SetBoostIncomeMultiplier(1.5f);
     stack.AddMoney(7);
     PlayerBehavior& player = MakePlayer();
     int picked = 0;
@@ -130,9 +131,9 @@ TEST_F(MoneyTest, APickPaysTheAmountTimesTheMultiplierHalfASecondLater) {
     EXPECT_EQ(Money(), 10);
     EXPECT_NEAR(Engine::Time::time() - pickedAt, 0.5f, 0.02f);
     EXPECT_EQ(picked, 1) << "standing on an empty stack pays nothing more";
-    EXPECT_EQ(MoneyStackBehaviour::BoostIncomeMultiplier(), 1.5f) << "a new stack keeps the shared multiplier";
-    MakeStack(kHash + 1, "Later");
     EXPECT_EQ(MoneyStackBehaviour::BoostIncomeMultiplier(), 1.5f);
+    MakeStack(kHash + 1, "Later");
+    EXPECT_EQ(MoneyStackBehaviour::BoostIncomeMultiplier(), 1.0f) << "a new stack starts the shared multiplier over";
 }
 
 TEST_F(MoneyTest, APickLayerByLayerWaitsAFrameAtEveryTenBills) {

@@ -252,5 +252,55 @@ TEST_F(CarriedStorageTest, TheFullLabelFadesInAndOutAndTheCanvasGoesOffAfterTheF
     EXPECT_FLOAT_EQ(label.text->color().a, 1);
 }
 
+// Taking a lower item while the top one is still flying in: the top item comes off its flight,
+// joins the carrier where it is and pops into the hole; it never hangs at the scene root while
+// the stack counts it.
+TEST_F(CarriedStorageTest, ATopItemStillFlyingInPopsIntoTheHoleOnTheCarrier) {
+    SimpleEntityStorageBehavior* s = Column(3, {0, 0, 0});
+    s->StoreInstant(std::vector<ResourceBehavior*>{Item(ResourceType::Fish_1), Item(ResourceType::Box)});
+    TestItem* flying = Item(ResourceType::Fish_2, {0, 0, 20});
+    ASSERT_TRUE(s->Store(flying));
+    Step();
+    ASSERT_TRUE(flights->Has(s->slots[2].get()));
+    ResourceBehavior* box = s->Withdraw(ResourceType::Box);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(s->Count(), 2);
+    EXPECT_EQ(s->slots[1]->item.get(), flying);
+    EXPECT_FALSE(flights->Has(s->slots[2].get())) << "the flight to the old top slot is cancelled";
+    EXPECT_EQ(flying->transform().parent(), &s->transform()) << "the moved item hangs on the carrier";
+    StepSeconds(1);
+    EXPECT_EQ(flying->transform().parent(), &s->transform());
+    EXPECT_LT(glm::length(flying->transform().localPosition() - s->slots[1]->adjustedLocalPos), 1e-3f);
+    EXPECT_FLOAT_EQ(flying->transform().localScale().x, 1);
+    // The carrier walks off: what it counts goes with it.
+    s->transform().SetPosition({5, 0, 5});
+    EXPECT_LT(glm::length(flying->transform().position() - s->transform().TransformPoint(s->slots[1]->adjustedLocalPos)), 1e-3f);
+}
+
+// A cap set while the slots were many (a crew member's coffee stack) outlives the rebuild to
+// fewer slots: the stack counts as full at its slots and stores nothing past them.
+TEST_F(CarriedStorageTest, ACapAboveTheSlotsLeftByARebuildNeverStoresPastTheSlots) {
+    SimpleEntityStorageBehavior* s = Column(4);
+    s->LimitStorageCapacity(4);
+    s->ChangeDataAtEmptyStorage(PileData({1, 2, 1}, {1, 1, 1}));
+    ASSERT_EQ(s->slots.size(), 2u);
+    EXPECT_EQ(s->Capacity(), 2);
+    EXPECT_TRUE(s->Store(Item(ResourceType::Fish_1, {0, 0, 3})));
+    EXPECT_TRUE(s->StoreInstant(Item(ResourceType::Fish_1)));
+    EXPECT_TRUE(s->IsFull());
+    TestItem* third = Item(ResourceType::Fish_1);
+    TestItem* fourth = Item(ResourceType::Fish_1);
+    EXPECT_FALSE(s->Store(third));
+    EXPECT_FALSE(s->StoreInstant(fourth));
+    EXPECT_FALSE(s->StoreInstant(std::vector<ResourceBehavior*>{third, fourth}));
+    EXPECT_EQ(s->Count(), 2);
+    EXPECT_EQ(third->transform().parent(), nullptr) << "refused items stay with the caller";
+    // An array store into the rebuilt stack stops at its last slot.
+    s->Clear();
+    s->StoreInstant(Items(ResourceType::Fish_2, 3));
+    EXPECT_EQ(s->Count(), 2);
+    EXPECT_EQ(ActiveItems(ResourceType::Fish_2), 3);
+}
+
 }  // namespace
 }  // namespace Orvane::Kelporia::Testing

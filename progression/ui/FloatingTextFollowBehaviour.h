@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/scene/TypeBuilder.h"
+#include "engine/ui/Text.h"
+#include "framework/tween/Ease.h"
+#include "framework/tween/TweenCase.h"
+#include "progression/ui/FloatingTextBaseBehaviour.h"
+
+namespace Orvane::Kelporia {
+
+// A text that grows in with an easing while it drifts by `offset`, then goes back to its pool.
+class FloatingTextFollowBehaviour final : public FloatingTextBaseBehaviour {
+public:
+    const char* TypeName() const override { return "FloatingTextFollowBehaviour"; }
+    static void Reflect(Engine::TypeBuilder<FloatingTextFollowBehaviour>& t);
+
+    void Awake() override;
+    void Activate(const std::string& text) override;
+
+    Engine::Handle<Engine::Text> floatingText;
+    Engine::Vector3 offset{0, 1, 0};  // world metres the text drifts
+    float time = 1;                   // seconds of the drift
+    Ease::Type easing = Ease::Type::Linear;
+    float scaleTime = 0.3f;  // seconds of the growth
+    Ease::Type scaleEasing = Ease::Type::Linear;
+
+    const Engine::Vector3& DefaultScale() const { return defaultScale; }
+
+private:
+    Engine::Vector3 defaultScale{1.0f};
+    std::shared_ptr<TweenCase> scaleCase, moveCase;
+};
+
+}  // namespace Orvane::Kelporia
