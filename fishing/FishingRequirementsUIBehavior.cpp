@@ -23,6 +23,23 @@ void FishingRequirementsUIBehavior::Awake() { TakeGroup(); }
 
 void FishingRequirementsUIBehavior::TakeGroup() {
     if (!canvasGroup) canvasGroup = gameObject().GetComponent<Engine::CanvasGroup>();
+    if (!fishImageOutline && fishImage) fishImageOutline = fishImage->gameObject().GetComponent<Engine::Outline>();
+    if (!checkmarkOutline && checkmarkImage) checkmarkOutline = checkmarkImage->gameObject().GetComponent<Engine::Outline>();
+}
+
+std::shared_ptr<TweenCaseFloat> FishingRequirementsUIBehavior::DoOutlineSize(Engine::Outline& outline, float size, float time) {
+    Engine::Handle<Engine::Outline> rim(&outline);
+    return Tween::DoFloat(0.0f, size, time, [rim](float v) {
+        if (Engine::Outline* o = rim.get()) o->SetEffectDistance({v, v});
+    });
+}
+
+void FishingRequirementsUIBehavior::GrowOutline(const Engine::Handle<Engine::Outline>& outline) {
+    Engine::Outline* rim = outline.get();
+    if (!rim) return;
+    rim->SetEnabled(true);
+    rim->SetEffectDistance({0.0f, 0.0f});
+    DoOutlineSize(*rim, OUTLINE_SIZE, OUTLINE_TIME);
 }
 
 void FishingRequirementsUIBehavior::Show(Fishing::FishType type, std::shared_ptr<Engine::Sprite> fishIcon,
@@ -41,9 +58,13 @@ void FishingRequirementsUIBehavior::Show(Fishing::FishType type, std::shared_ptr
     if (Engine::Text* text = maxAmountText.get()) text->SetText("/" + std::to_string(maxAmount));
     SetAlpha(amountText.get(), 1.0f);
     SetAlpha(maxAmountText.get(), 1.0f);
+    if (Engine::Outline* rim = fishImageOutline.get()) rim->SetEnabled(false);
     if (Engine::CanvasGroup* group = canvasGroup.get()) {
         group->SetAlpha(0.0f);
-        TE::DOFade(*group, 1.0f, 0.3f);
+        Engine::Handle<Engine::Outline> rim = fishImageOutline;
+        TE::DOFade(*group, 1.0f, 0.3f)->OnComplete([rim] { GrowOutline(rim); });
+    } else {
+        GrowOutline(fishImageOutline);
     }
 }
 
@@ -82,10 +103,12 @@ void FishingRequirementsUIBehavior::ShowCheckmark() {
         if (Engine::Text* t = row->maxAmountText.get()) t->SetEnabled(false);
         if (Engine::Image* mark = row->checkmarkImage.get()) {
             mark->SetEnabled(true);
+            if (Engine::Outline* rim = row->checkmarkOutline.get()) rim->SetEnabled(false);
             Engine::Color c = mark->color();
             c.a = 0.0f;
             mark->SetColor(c);
-            TE::DOFade(*mark, 1.0f, 0.3f);
+            Engine::Handle<Engine::Outline> rim = row->checkmarkOutline;
+            TE::DOFade(*mark, 1.0f, 0.3f)->OnComplete([rim] { GrowOutline(rim); });
         }
     });
 }

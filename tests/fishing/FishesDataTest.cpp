@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/Assets.h"
@@ -25,6 +26,17 @@ TEST_F(FishingTest, TheGamesDatabaseListsEverySpawnableKindOnceAndItsTemplatesSw
                             [](const FishCase& c) { return c.canBeRequested; }),
               2)
         << "a two-kind request needs two requestable kinds";
+    // The page and the customer's bubble show the asked-for kinds by their icons' colours.
+    for (const FishCase& a : real->Fishes()) {
+        ASSERT_NE(a.icon, nullptr) << FishTypeName(a.type);
+        for (const FishCase& b : real->Fishes()) {
+            if (&a == &b) continue;
+            const Engine::Color& ca = a.icon->color();
+            const Engine::Color& cb = b.icon->color();
+            EXPECT_GT(std::abs(ca.r - cb.r) + std::abs(ca.g - cb.g) + std::abs(ca.b - cb.b), 0.15f)
+                << FishTypeName(a.type) << " and " << FishTypeName(b.type) << " look alike";
+        }
+    }
 
     FishSpawner spawner(real);
     for (const FishCase& entry : real->Fishes()) {

@@ -42,6 +42,10 @@ protected:
             row->amountText = Create("Amount", &rowObject->transform())->AddComponent<Engine::Text>();
             row->maxAmountText = Create("Max", &rowObject->transform())->AddComponent<Engine::Text>();
             row->checkmarkImage = Create("Check", &rowObject->transform())->AddComponent<Engine::Image>();
+            if (i == 0) {  // the other rows have no rims
+                row->fishImage->gameObject().AddComponent<Engine::Outline>();
+                row->checkmarkImage->gameObject().AddComponent<Engine::Outline>();
+            }
             page->fishRequirements.emplace_back(row);
         }
         Engine::GameObject* hooksObject = Create("Hooks", &go->transform());
@@ -81,11 +85,20 @@ TEST_F(FishingPageTest, OpeningShowsTheLargestCountFirstAndTheOtherRowsAMomentLa
     EXPECT_EQ(Row(1)->FishType(), FishType::None) << "the second row waits";
     EXPECT_FALSE(Row(2)->gameObject().activeSelf());
     EXPECT_EQ(hooks->hooksAmountText->text(), "4");
+    ASSERT_NE(Row(0)->FishImageOutline(), nullptr);
+    EXPECT_FALSE(Row(0)->FishImageOutline()->enabled()) << "the icon's rim waits for the row to fade in";
+    EXPECT_EQ(Row(1)->FishImageOutline(), nullptr);
     StepSeconds(0.25);
     EXPECT_EQ(Row(1)->FishType(), FishType::Fish3);
     EXPECT_EQ(Row(1)->maxAmountText->text(), "/1");
     StepSeconds(0.3);
     EXPECT_NEAR(page->canvasGroup->alpha(), 1.0f, 1e-4f);
+    EXPECT_TRUE(Row(0)->FishImageOutline()->enabled());
+    EXPECT_GT(Row(0)->FishImageOutline()->effectDistance().x, 0.0f);
+    EXPECT_LT(Row(0)->FishImageOutline()->effectDistance().x, FishingRequirementsUIBehavior::OUTLINE_SIZE) << "the rim grows";
+    StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(Row(0)->FishImageOutline()->effectDistance().x, FishingRequirementsUIBehavior::OUTLINE_SIZE);
+    EXPECT_FLOAT_EQ(Row(0)->FishImageOutline()->effectDistance().y, FishingRequirementsUIBehavior::OUTLINE_SIZE);
 
     page->Hide();
     page->Open({{FishType::Fish2, 3}}, 3, true);
@@ -111,8 +124,13 @@ TEST_F(FishingPageTest, ACompletedKindTurnsItsCountIntoACheckMark) {
     EXPECT_TRUE(Row(0)->checkmarkImage->enabled());
     EXPECT_FALSE(Row(0)->amountText->enabled());
     EXPECT_FALSE(Row(0)->maxAmountText->enabled());
+    ASSERT_NE(Row(0)->CheckmarkOutline(), nullptr);
+    EXPECT_FALSE(Row(0)->CheckmarkOutline()->enabled()) << "the check mark's rim waits for it to fade in";
     StepSeconds(0.4);
     EXPECT_NEAR(Row(0)->checkmarkImage->color().a, 1.0f, 1e-4f);
+    EXPECT_TRUE(Row(0)->CheckmarkOutline()->enabled());
+    StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(Row(0)->CheckmarkOutline()->effectDistance().x, FishingRequirementsUIBehavior::OUTLINE_SIZE);
     EXPECT_FALSE(Row(1)->checkmarkImage->enabled());
 }
 

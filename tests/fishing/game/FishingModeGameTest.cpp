@@ -12,6 +12,7 @@
 #include "engine/render/Shader.h"
 #include "engine/ui/CanvasGroup.h"
 #include "fishing/FishBehavior.h"
+#include "fishing/FishesDatabase.h"
 #include "fishing/FishingAreaBehavior.h"
 #include "fishing/FishingController.h"
 #include "fishing/FishingCustomerBehavior.h"
@@ -33,6 +34,7 @@
 #include "port/upgrades/UpgradesController.h"
 #include "progression/camera/CameraController.h"
 #include "progression/camera/TutorialCamera.h"
+#include "progression/offers/HoverboardSpawner.h"
 #include "progression/ui/UIGame.h"
 #include "progression/ui/UIRewardWindow.h"
 #include "resources/money/MoneyStackBehaviour.h"
@@ -122,6 +124,10 @@ TEST_F(FishingModeGameTest, ThePlayerCatchesTheRequestedFishAndIsPaidAndLeavingR
     EXPECT_TRUE(page->IsPageDisplayed());
     EXPECT_TRUE(page->closeButton->activeSelf());
     ASSERT_EQ(page->Info().size(), asked.size());
+    for (const auto& row : page->Info()) {
+        ASSERT_NE(row->fishImage->sprite(), nullptr) << "a row shows its kind's icon";
+        EXPECT_EQ(row->fishImage->sprite(), FishingController::FishesDatabase()->GetIcon(row->FishType()));
+    }
     EXPECT_EQ(CameraController::ActiveVirtualCamera()->cameraType, CameraType::Fishing);
     EXPECT_EQ(CameraController::MainTarget(), &fishing->fishingCameraTarget->transform());
     EXPECT_TRUE(SameColor(Water(), fishing->fishingWaterColor));
@@ -295,6 +301,31 @@ TEST_F(FishingModeGameTest, ThePagesCloseButtonLeavesTheModeAndTheCustomerPaysFo
     TapObject(*page->closeButton);
     EXPECT_FALSE(fishing->IsFishing());
     ASSERT_TRUE(StepUntil([&] { return customer->MoneyStack()->Amount() == perFish; }, 12, kFrame)) << Errors();
+    EXPECT_EQ(Errors(), "");
+}
+
+// A player riding the board who stops on the spot: the water fills and the spot goes at once, but
+// the rod comes out only once the board is put away; the board's offer waits meanwhile, and the
+// board comes back when the player leaves.
+TEST_F(FishingModeGameTest, ARiderFishesOnceTheBoardIsAwayAndRidesAgainAfterwards) {
+    ASSERT_TRUE(WaitForRequest()) << Errors();
+    PlayerBehavior* player = PlayerBehavior::Instance();
+    PlayerBehavior::ActivateHoverboard();
+    ASSERT_TRUE(player->IsHoverboardActive()) << "the main scene's player has a board to ride";
+    StepSeconds(0.5, kFrame);
+    ASSERT_TRUE(StartFishingAtTheSpot()) << Errors();
+    EXPECT_FALSE(fishing->SwimmingFish().empty()) << "the water fills at once";
+    EXPECT_EQ(player->FishingRod(), nullptr) << "no rod while the board is still under the player";
+    EXPECT_TRUE(HoverboardSpawner::IsPaused);
+    ASSERT_TRUE(StepUntil([&] { return player->FishingRod() != nullptr; }, 3, kFrame)) << "the rod once the board is away";
+    EXPECT_FALSE(player->IsHoverboardActive());
+    ASSERT_TRUE(StepUntil([&] { return page->IsPageDisplayed(); }, 1, kFrame));
+
+    TapObject(*page->closeButton);
+    ASSERT_FALSE(fishing->IsFishing());
+    ASSERT_TRUE(StepUntil([&] { return player->IsHoverboardActive(); }, 5, kFrame)) << "the board comes back";
+    EXPECT_TRUE(player->IsInputActive());
+    EXPECT_FALSE(HoverboardSpawner::IsPaused);
     EXPECT_EQ(Errors(), "");
 }
 

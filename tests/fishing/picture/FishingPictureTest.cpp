@@ -166,6 +166,11 @@ TEST_F(FishingPictureTest, TheWaterTheFloatTheFishAndThePagesRowsAreOnThePicture
         EXPECT_LT(panel.r + panel.g + panel.b, 240) << "a row's panel is dark";
         const Rgb icon = At(InElement(row->fishImage->gameObject(), 0.5f, 0.5f));
         EXPECT_GT(Difference(icon, panel), 60) << "a row shows its icon";
+        ASSERT_NE(row->fishImage->sprite(), nullptr);
+        const Engine::Color kind = row->fishImage->sprite()->color();
+        const Rgb expected{static_cast<int>(kind.r * 255.0f + 0.5f), static_cast<int>(kind.g * 255.0f + 0.5f),
+                           static_cast<int>(kind.b * 255.0f + 0.5f)};
+        EXPECT_LT(Difference(icon, expected), 45) << "the icon wears its kind's colour";
     }
     EXPECT_EQ(Errors(), "");
 }

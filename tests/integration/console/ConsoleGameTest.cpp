@@ -429,8 +429,8 @@ TEST_F(ConsoleGameTest, TheToolsOperationsDoWhatTheyName) {
 
     console->playerSize = 2;
     console->SetPlayerSize();
-    // The size is the worn model's (a player drawn by plain shapes of its own has none to scale).
-    if (player->Graphics()) EXPECT_EQ(player->Graphics()->transform().localScale(), Engine::Vector3(2));
+    ASSERT_TRUE(player->Graphics()) << "the player wears the skin's model";
+    EXPECT_EQ(player->Graphics()->transform().localScale(), Engine::Vector3(2)) << "the worn model is scaled";
     console->playerSpeed = 9;
     console->SetPlayerSpeed();
     EXPECT_EQ(player->DefaultSpeed(), 9.0f);
@@ -498,13 +498,11 @@ TEST_F(ConsoleGameTest, TheToolsOperationsDoWhatTheyName) {
     EXPECT_TRUE(log.Contains("This behavior is not possible anymore"));
 
     // A hoverboard offer comes from the level's spawner, shown at once.
+    HoverboardSpawner* spawner = HoverboardSpawner::Instance();
+    ASSERT_TRUE(spawner && spawner->Offer()) << "the level has its hoverboard spawner and offer";
+    ASSERT_FALSE(spawner->Offer()->gameObject().activeSelf());
     console->SpawnHoverboardRV();
-    if (HoverboardSpawner* spawner = HoverboardSpawner::Instance()) {
-        ASSERT_TRUE(spawner->Offer());
-        EXPECT_TRUE(spawner->Offer()->gameObject().activeInHierarchy());
-    } else {
-        EXPECT_TRUE(log.Contains("[Console]: There is no hoverboard spawner in the level to place an offer"));
-    }
+    EXPECT_TRUE(spawner->Offer()->gameObject().activeInHierarchy());
 
     console->RotateUIToCamera();
     const float angle = VantorConsoleController::GetAngleDeg(PlayerBehavior::Position(), camera->transform().position());
