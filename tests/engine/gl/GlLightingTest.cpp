@@ -127,7 +127,9 @@ TEST_F(GlLightingTest, AReducedRenderScaleDrawsTheWorldSmallerButNotTheInterface
     rt.SetAnchors({0, 0}, {0, 0});
     rt.SetPivot({0, 0});
     rt.SetSizeDelta({101, 40});
-    rt.SetAnchoredPosition({500, 0});
+    // The bar ends a hundred pixels short of the window's right edge, whatever its width.
+    const int barLeft = width() - 201;
+    rt.SetAnchoredPosition({static_cast<float>(barLeft), 0});
     bar->AddComponent<Image>()->SetColor(Color(0, 1, 0));
 
     // Pixels of row y from x0 on that are neither `inside` nor the background.
@@ -151,10 +153,10 @@ TEST_F(GlLightingTest, AReducedRenderScaleDrawsTheWorldSmallerButNotTheInterface
     EXPECT_EQ(window.renderer().sceneWidth(), width() / 2);
     EXPECT_EQ(window.renderer().sceneHeight(), height() / 2);
     EXPECT_GE(blended(worldRow, white), 2) << "the world's edge is stretched";
-    EXPECT_EQ(blended(interfaceRow, green, 450), 0) << "the interface's edges are sharp";
-    // Where the full-resolution bar ends (500 + 101), not half-way there.
-    EXPECT_TRUE(At(598, interfaceRow).Near(0, 255, 0, 2));
-    EXPECT_TRUE(At(603, interfaceRow).Near(0, 0, 0, 2));
+    EXPECT_EQ(blended(interfaceRow, green, barLeft - 50), 0) << "the interface's edges are sharp";
+    // Where the full-resolution bar ends (its left + 101), not half-way there.
+    EXPECT_TRUE(At(barLeft + 98, interfaceRow).Near(0, 255, 0, 2));
+    EXPECT_TRUE(At(barLeft + 103, interfaceRow).Near(0, 0, 0, 2));
 }
 
 // With several samples a pixel a slanted edge blends into the background; without, each pixel is
