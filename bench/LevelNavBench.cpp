@@ -1,38 +1,34 @@
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/navigation/NavMeshSystem.h"
-#include "engine/navigation/NavigationComponents.h"
-#include "engine/physics/PhysicsComponents.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameLoop.h"
-#include "fishing/FishingComponents.h"
-#include "port/level/PortLevelComponents.h"
-#include "port/level/SeaportBehavior.h"
+#include "port/level/LevelController.h"
 #include "port/level/PierBehavior.h"
-#include "progression/experience/ExperienceComponents.h"
+#include "port/level/SeaportBehavior.h"
+#include "tests/support/game/GameWorld.h"
 
 using namespace Engine;
 
 namespace {
 
-// A world holding the game's first level scene, as the level controller loads it.
+// A world holding the game's first level scene, as the level controller loads it, readied as
+// the game readies its own (every class of the game, its physics layers and tags).
 struct LevelWorld {
     LevelWorld() {
-        auto& registry = ComponentRegistry::Instance();
-        RegisterPhysicsComponents(registry);
-        RegisterNavigationComponents(registry);
-        Orvane::Kelporia::RegisterFishingComponents(registry);
-        Orvane::Kelporia::RegisterExperienceComponents(registry);
-        Orvane::Kelporia::RegisterPortLevelComponents(registry);
+        if (!Orvane::Kelporia::Testing::PrepareGameWorld(world, problem)) return;
         auto operation = world.scenes().LoadSceneAsync("Level_1", LoadSceneMode::Additive);
         for (int i = 0; i < 10 && !operation->isDone(); ++i) FrameLoop::Step(world, 0.02);
         surface = world.FindObjectOfType<NavMeshSurface>();
         seaport = world.FindObjectOfType<Orvane::Kelporia::SeaportBehavior>();
     }
+    ~LevelWorld() { Orvane::Kelporia::LevelController::Reset(); }
+    std::string problem;
     World world;
     NavMeshSurface* surface = nullptr;
     Orvane::Kelporia::SeaportBehavior* seaport = nullptr;
@@ -41,6 +37,10 @@ struct LevelWorld {
 // A full rebuild of the level's mesh on this thread.
 void BM_NavMeshBuild_Level1(benchmark::State& state) {
     LevelWorld level;
+    if (!level.problem.empty()) {
+        state.SkipWithError(level.problem.c_str());
+        return;
+    }
     if (!level.surface) {
         state.SkipWithError("Level_1 has no navigation surface");
         return;
@@ -51,6 +51,10 @@ void BM_NavMeshBuild_Level1(benchmark::State& state) {
 // A path from the first pier's jetty end to the third's, across the whole quay.
 void BM_NavPath_Level1(benchmark::State& state) {
     LevelWorld level;
+    if (!level.problem.empty()) {
+        state.SkipWithError(level.problem.c_str());
+        return;
+    }
     if (!level.surface || !level.seaport || level.seaport->piers.size() < 3 || !level.surface->BuildNavMesh()) {
         state.SkipWithError("Level_1 did not give a mesh with three piers");
         return;

@@ -16,6 +16,11 @@ int NrbfClass::FindMember(std::string_view name) const {
 
 std::shared_ptr<NrbfObject> NrbfClass::Create() const { return factory_ ? factory_() : nullptr; }
 
+const NrbfObject* NrbfClass::Sample() const {
+    std::call_once(sampleOnce_, [this] { sample_ = Create(); });
+    return sample_.get();
+}
+
 std::string NrbfMemberType::Describe() const {
     switch (binary) {
         case NrbfBinaryType::Primitive: return fmt::format("primitive {}", static_cast<int>(primitive));

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -22,17 +24,32 @@ public:
 
     const std::string& name() const { return name_; }
     std::type_index type() const { return type_; }
+    // Position in its registry, from 0: a dense key for tables of classes.
+    std::uint32_t index() const { return index_; }
     bool isInterface() const { return !factory_; }
     const std::vector<std::unique_ptr<NrbfMember>>& members() const { return members_; }
     // Index of the member called `name`, or -1.
     int FindMember(std::string_view name) const;
     std::shared_ptr<NrbfObject> Create() const;
+    // One object of the class, made once and kept, for asking what it derives from; null for
+    // an interface.
+    const NrbfObject* Sample() const;
+    // Whether objects of this class are also a T: the class itself, or one derived from T.
+    template <class T>
+    bool IsA() const {
+        if (type_ == typeid(T)) return true;
+        return dynamic_cast<const T*>(Sample()) != nullptr;
+    }
 
 private:
+    friend class NrbfRegistry;
     std::string name_;
     std::type_index type_;
+    std::uint32_t index_ = 0;
     Factory factory_;
     std::vector<std::unique_ptr<NrbfMember>> members_;
+    mutable std::once_flag sampleOnce_;
+    mutable std::shared_ptr<NrbfObject> sample_;
 };
 
 }  // namespace Engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <memory>
@@ -75,11 +76,16 @@ concept NrbfPrimitiveValue = requires { NrbfPrimitiveTraits<V>::code; };
 
 namespace detail {
 
-// The registered name of T; throws when T is not registered.
+// The registered class of T; throws when T is not registered.
 template <class T>
 const NrbfClass& NrbfClassFor() {
-    const NrbfClass* cls = NrbfRegistry::Instance().Find<T>();
-    if (!cls) throw NrbfError(fmt::format("type {} is not registered for saving", typeid(T).name()));
+    static std::atomic<const NrbfClass*> known{nullptr};  // the registry's lookup hashes the type's name
+    const NrbfClass* cls = known.load(std::memory_order_relaxed);
+    if (!cls) {
+        cls = NrbfRegistry::Instance().Find<T>();
+        if (!cls) throw NrbfError(fmt::format("type {} is not registered for saving", typeid(T).name()));
+        known.store(cls, std::memory_order_relaxed);
+    }
     return *cls;
 }
 
@@ -107,8 +113,8 @@ public:
     void Write(NrbfWriter& w, const NrbfObject& o) const override { w.WriteString(&(static_cast<const C&>(o).*field_)); }
     // A null string reads as empty.
     void Assign(NrbfReader& r, NrbfObject& o, const NrbfValue& v) const override {
-        const std::string* s = r.ResolveString(v, *this);
-        static_cast<C&>(o).*field_ = s ? *s : std::string();
+        std::string& field = static_cast<C&>(o).*field_;
+        if (!r.TakeString(v, *this, field)) field.clear();
     }
 
 private:
@@ -125,25 +131,42 @@ public:
         w.WriteString(s ? &*s : nullptr);
     }
     void Assign(NrbfReader& r, NrbfObject& o, const NrbfValue& v) const override {
-        const std::string* s = r.ResolveString(v, *this);
-        static_cast<C&>(o).*field_ = s ? std::optional<std::string>(*s) : std::nullopt;
+        std::string text;
+        auto& field = static_cast<C&>(o).*field_;
+        if (r.TakeString(v, *this, text))
+            field = std::move(text);
+        else
+            field = std::nullopt;
     }
 
 private:
     std::optional<std::string> C::*field_;
 };
 
+// Whether `type` names a class of the game's library, followed by `suffix`, whose objects are
+// also a T (the class itself or one derived from it).
+template <class T>
+bool NamesAssignableClass(const NrbfMemberType& type, const NrbfRegistry& registry, std::string_view suffix) {
+    if (type.binary != NrbfBinaryType::Class || !type.gameLibrary || !type.className.ends_with(suffix)) return false;
+    const NrbfClass* cls = registry.Find(std::string_view(type.className).substr(0, type.className.size() - suffix.size()));
+    return cls && cls->IsA<T>();
+}
+
+template <class T>
+bool IsAssignableTo(const NrbfClass& cls) {
+    return cls.IsA<T>();
+}
+
 template <class T>
 std::shared_ptr<T> CastItem(NrbfReader& r, const NrbfMember& m, const NrbfValue& v) {
-    std::shared_ptr<NrbfObject> object = r.ResolveObject(v, m);
+    const NrbfClass* cls = nullptr;
+    std::shared_ptr<NrbfObject> object = r.ResolveObject(v, m, &cls);
     if (!object) return nullptr;
-    auto typed = std::dynamic_pointer_cast<T>(object);
-    if (!typed) {
-        const NrbfClass* actual = r.registry().ClassOf(*object);
-        r.Fail(fmt::format("member \"{}\" refers to a {}, not a {}", m.name(), actual ? actual->name() : "?",
-                           NrbfClassFor<T>().name()));
-    }
-    return typed;
+    const NrbfClass& wanted = NrbfClassFor<T>();
+    if (cls != &wanted && !r.ClassIsA(*cls, wanted, &IsAssignableTo<T>))
+        r.Fail(fmt::format("member \"{}\" refers to a {}, not a {}", m.name(), cls->name(), wanted.name()));
+    // Its class is a T, and saved classes derive from NrbfObject singly and not virtually.
+    return std::static_pointer_cast<T>(std::move(object));
 }
 
 template <class C, class T>
@@ -151,6 +174,9 @@ class RefField final : public NrbfMember {
 public:
     RefField(std::string name, std::shared_ptr<T> C::*field) : NrbfMember(std::move(name)), field_(field) {}
     NrbfMemberType Type() const override { return {NrbfBinaryType::Class, NrbfPrimitive::None, NrbfClassFor<T>().name(), true}; }
+    bool Accepts(const NrbfMemberType& type, const NrbfRegistry& registry) const override {
+        return NamesAssignableClass<T>(type, registry, "");
+    }
     void Write(NrbfWriter& w, const NrbfObject& o) const override { w.WriteObjectRef((static_cast<const C&>(o).*field_).get()); }
     void Assign(NrbfReader& r, NrbfObject& o, const NrbfValue& v) const override {
         static_cast<C&>(o).*field_ = CastItem<T>(r, *this, v);
@@ -172,19 +198,24 @@ public:
                     NrbfRegistry::ListClassName(element.name(), NrbfRegistry::Instance().gameLibrary()), false};
         return {NrbfBinaryType::Class, NrbfPrimitive::None, element.name() + "[]", true};
     }
+    // An array may be one of a derived class (arrays of classes are covariant in .NET); a list
+    // is always of its own element class.
+    bool Accepts(const NrbfMemberType& type, const NrbfRegistry& registry) const override {
+        if (list_) return type == Type();
+        return NamesAssignableClass<T>(type, registry, "[]");
+    }
     void Write(NrbfWriter& w, const NrbfObject& o) const override {
-        const auto& items = static_cast<const C&>(o).*field_;
-        std::vector<const NrbfObject*> refs;
-        refs.reserve(items.size());
-        for (const auto& item : items) refs.push_back(item.get());
+        auto& pool = w.RefPool();
+        const std::size_t first = pool.size();
+        for (const auto& item : static_cast<const C&>(o).*field_) pool.push_back(item.get());
         if (list_)
-            w.WriteRefList(NrbfClassFor<T>(), std::move(refs));
+            w.WriteRefList(NrbfClassFor<T>(), first);
         else
-            w.WriteRefArray(NrbfClassFor<T>(), std::move(refs));
+            w.WriteRefArray(NrbfClassFor<T>(), first);
     }
     // A null array or list reads as empty.
     void Assign(NrbfReader& r, NrbfObject& o, const NrbfValue& v) const override {
-        auto items = r.ResolveRefItems(v, *this, NrbfClassFor<T>(), list_);
+        auto items = r.ResolveRefItems(v, *this, NrbfClassFor<T>(), list_, &IsAssignableTo<T>);
         auto& out = static_cast<C&>(o).*field_;
         out.clear();
         out.reserve(items.size());
@@ -209,14 +240,13 @@ public:
         return {NrbfBinaryType::PrimitiveArray, p, {}, false};
     }
     void Write(NrbfWriter& w, const NrbfObject& o) const override {
-        const auto& items = static_cast<const C&>(o).*field_;
-        std::vector<std::uint64_t> bits;
-        bits.reserve(items.size());
-        for (const auto& item : items) bits.push_back(NrbfPrimitiveTraits<V>::ToBits(item));
+        auto& pool = w.ValuePool();
+        const std::size_t first = pool.size();
+        for (const auto& item : static_cast<const C&>(o).*field_) pool.push_back(NrbfPrimitiveTraits<V>::ToBits(item));
         if (list_)
-            w.WritePrimitiveList(NrbfPrimitiveTraits<V>::code, std::move(bits));
+            w.WritePrimitiveList(NrbfPrimitiveTraits<V>::code, first);
         else
-            w.WritePrimitiveArray(NrbfPrimitiveTraits<V>::code, std::move(bits));
+            w.WritePrimitiveArray(NrbfPrimitiveTraits<V>::code, first);
     }
     void Assign(NrbfReader& r, NrbfObject& o, const NrbfValue& v) const override {
         auto items = r.ResolvePrimitiveItems(v, *this, NrbfPrimitiveTraits<V>::code, list_);

@@ -14,6 +14,8 @@ namespace {
 constexpr std::string_view kListPrefix = "System.Collections.Generic.List`1[[";
 constexpr std::string_view kListSuffix = "]]";
 
+constexpr std::uint32_t kShared = ~std::uint32_t{0};  // Node::uses of a target that is never taken
+
 bool ValidBinaryType(std::uint8_t b) { return b <= static_cast<std::uint8_t>(NrbfBinaryType::PrimitiveArray); }
 
 bool ValidPrimitive(std::uint8_t p) {
@@ -22,7 +24,47 @@ bool ValidPrimitive(std::uint8_t p) {
 
 }  // namespace
 
-NrbfReader::NrbfReader(const NrbfRegistry& registry, NrbfLimits limits) : registry_(registry), limits_(limits) {}
+thread_local NrbfReader::Tables NrbfReader::spare_;
+
+NrbfReader::NrbfReader(const NrbfRegistry& registry, NrbfLimits limits) : registry_(registry), limits_(limits) {
+    nodes_.swap(spare_.nodes);
+    pool_.swap(spare_.pool);
+    items_.swap(spare_.items);
+    scratch_.swap(spare_.scratch);
+    strings_.swap(spare_.strings);
+    denseIds_.swap(spare_.denseIds);
+    state_.swap(spare_.state);
+    height_.swap(spare_.height);
+    stack_.swap(spare_.stack);
+}
+
+NrbfReader::~NrbfReader() {
+    ClearTables();
+    // Tables grown by an unusually large stream are let go.
+    constexpr std::size_t kKeep = 1 << 16;
+    auto keep = [&](auto& mine, auto& spare) {
+        if (mine.capacity() <= kKeep && mine.capacity() > spare.capacity()) mine.swap(spare);
+    };
+    keep(nodes_, spare_.nodes);
+    keep(pool_, spare_.pool);
+    keep(items_, spare_.items);
+    keep(scratch_, spare_.scratch);
+    keep(strings_, spare_.strings);
+    keep(denseIds_, spare_.denseIds);
+    keep(state_, spare_.state);
+    keep(height_, spare_.height);
+    keep(stack_, spare_.stack);
+}
+
+void NrbfReader::ClearTables() {
+    nodes_.clear();
+    byId_.clear();
+    denseIds_.clear();
+    pool_.clear();
+    items_.clear();
+    scratch_.clear();
+    strings_.clear();
+}
 
 void NrbfReader::Fail(const std::string& message) const {
     throw NrbfError(fmt::format("{} (at byte {})", message, pos_ - begin_));
@@ -35,19 +77,13 @@ void NrbfReader::ThrowUnregisteredRoot(const char* type) const {
 void NrbfReader::Reset(std::span<const std::uint8_t> bytes) {
     begin_ = pos_ = bytes.data();
     end_ = bytes.data() + bytes.size();
-    nodes_.clear();
-    byId_.clear();
-    denseIds_.clear();
-    pool_.clear();
+    ClearTables();
     libraries_.clear();
     metas_.clear();
-    metaById_.clear();
     arrayItems_ = 0;
 }
 
-void NrbfReader::Need(std::size_t n, const char* what) {
-    if (Left() < n) Fail(fmt::format("the stream ends inside {}", what));
-}
+void NrbfReader::FailEnd(const char* what) const { Fail(fmt::format("the stream ends inside {}", what)); }
 
 std::uint8_t NrbfReader::U8(const char* what) {
     Need(1, what);
@@ -124,16 +160,13 @@ std::shared_ptr<NrbfObject> NrbfReader::Read(std::span<const std::uint8_t> bytes
                          rootClass.name()));
 
     CheckGraph();
+    std::shared_ptr<NrbfObject> result = rootNode.object;
     for (Node& node : nodes_) {
         if (node.kind != Node::Kind::Object) continue;
         const auto& members = node.meta->cls->members();
-        for (std::size_t i = 0; i < members.size(); ++i) members[i]->Assign(*this, *node.object, pool_[node.first + i]);
+        for (std::size_t i = 0; i < members.size(); ++i) members[i]->Assign(*this, *node.raw, pool_[node.first + i]);
     }
-    std::shared_ptr<NrbfObject> result = rootNode.object;
-    nodes_.clear();
-    byId_.clear();
-    denseIds_.clear();
-    pool_.clear();
+    ClearTables();
     return result;
 }
 
@@ -160,10 +193,15 @@ bool NrbfReader::AddId(std::int32_t id, std::size_t index) {
     return true;
 }
 
-std::span<NrbfValue> NrbfReader::Values(Node& node) {
-    if (node.kind == Node::Kind::Object || node.kind == Node::Kind::List)
-        return std::span<NrbfValue>(pool_.data() + node.first, node.count);
-    return node.items;
+std::span<NrbfValue> NrbfReader::Values(const Node& node) {
+    switch (node.kind) {
+        case Node::Kind::Object:
+        case Node::Kind::List: return std::span<NrbfValue>(pool_.data() + node.first, node.count);
+        case Node::Kind::RefArray:
+        case Node::Kind::PrimitiveArray: return std::span<NrbfValue>(items_.data() + node.first, node.count);
+        case Node::Kind::String: break;
+    }
+    return {};
 }
 
 void NrbfReader::ReadLibrary() {
@@ -249,9 +287,14 @@ const NrbfReader::ClassMeta& NrbfReader::ReadClassMeta(bool system) {
             if (j < 0) Fail(fmt::format("class \"{}\" has no member \"{}\"", name, names[i]));
             if (seen[static_cast<std::size_t>(j)]) Fail(fmt::format("member \"{}\" of \"{}\" appears twice", names[i], name));
             seen[static_cast<std::size_t>(j)] = true;
-            if (!(meta.types[i] == members[static_cast<std::size_t>(j)]->Type()))
-                Fail(fmt::format("member \"{}\" of \"{}\" is a {}, expected a {}", names[i], name, meta.types[i].Describe(),
-                                 members[static_cast<std::size_t>(j)]->Type().Describe()));
+            const NrbfMember& member = *members[static_cast<std::size_t>(j)];
+            if (!member.Accepts(meta.types[i], registry_)) {
+                const NrbfMemberType declared = member.Type();
+                const bool objects = declared.binary == NrbfBinaryType::Class && declared.gameLibrary;
+                Fail(fmt::format("member \"{}\" of \"{}\" is a {}{}, expected a {}{}", names[i], name, meta.types[i].Describe(),
+                                 meta.types[i].binary == NrbfBinaryType::Class && !meta.types[i].gameLibrary ? " of another library" : "",
+                                 declared.Describe(), objects ? " or a class assignable to it" : ""));
+            }
             meta.slot[i] = j;
         }
     } else {
@@ -303,26 +346,35 @@ std::int32_t NrbfReader::ReadObject(NrbfRecord record, int depth) {
             const ClassMeta& meta = ReadClassMeta(record == NrbfRecord::SystemClassWithMembersAndTypes);
             Node& node = NewNode(meta.cls ? Node::Kind::Object : Node::Kind::List, id);
             node.meta = &meta;
-            if (meta.cls) node.object = meta.cls->Create();
-            metaById_.emplace(id, &meta);
+            node.classRecord = true;
+            if (meta.cls) {
+                node.object = meta.cls->Create();
+                node.raw = node.object.get();
+            }
             ReadMembers(node, depth);
             return id;
         }
         case NrbfRecord::ClassWithId: {
             const std::int32_t id = I32("a class record");
             const std::int32_t metaId = I32("a class record");
-            auto it = metaById_.find(metaId);
-            if (it == metaById_.end()) Fail(fmt::format("object {} refers to undefined class metadata {}", id, metaId));
-            Node& node = NewNode(it->second->cls ? Node::Kind::Object : Node::Kind::List, id);
-            node.meta = it->second;
-            if (node.meta->cls) node.object = node.meta->cls->Create();
+            const std::size_t owner = FindId(metaId);
+            if (owner == SIZE_MAX || !nodes_[owner].classRecord)
+                Fail(fmt::format("object {} refers to undefined class metadata {}", id, metaId));
+            const ClassMeta* meta = nodes_[owner].meta;
+            Node& node = NewNode(meta->cls ? Node::Kind::Object : Node::Kind::List, id);
+            node.meta = meta;
+            if (meta->cls) {
+                node.object = meta->cls->Create();
+                node.raw = node.object.get();
+            }
             ReadMembers(node, depth);
             return id;
         }
         case NrbfRecord::BinaryObjectString: {
             const std::int32_t id = I32("a string record");
             std::string text = Text("a string record");
-            NewNode(Node::Kind::String, id).text = std::move(text);
+            NewNode(Node::Kind::String, id).first = static_cast<std::uint32_t>(strings_.size());
+            strings_.push_back(std::move(text));
             return id;
         }
         case NrbfRecord::BinaryArray: {
@@ -336,9 +388,8 @@ std::int32_t NrbfReader::ReadObject(NrbfRecord record, int depth) {
             if (type == static_cast<std::uint8_t>(NrbfBinaryType::Class)) {
                 std::string element = Text("an array element type");
                 const NrbfClass* cls = DeclaredClass(element, I32("an array element library"));
-                Node& node = NewNode(Node::Kind::RefArray, id);
-                node.element = cls;
-                ReadRefArray(node, length, depth);
+                NewNode(Node::Kind::RefArray, id).element = cls;
+                ReadRefArray(nodes_.size() - 1, length, depth);
             } else if (type == static_cast<std::uint8_t>(NrbfBinaryType::Primitive)) {
                 const std::uint8_t p = U8("an array element type");
                 if (!ValidPrimitive(p)) Fail(fmt::format("unknown primitive type {}", p));
@@ -375,6 +426,7 @@ void NrbfReader::ReadMembers(Node& node, int depth) {
     pool_.resize(pool_.size() + node.count);
     if (!meta.cls) node.element = meta.element, node.primitive = meta.primitive;
     const std::uint32_t first = node.first;
+    // From here on nested objects may be read, which may move `node`: it is not used again.
     for (std::size_t i = 0; i < meta.types.size(); ++i) {
         const NrbfMemberType& type = meta.types[i];
         NrbfValue value;
@@ -428,25 +480,28 @@ NrbfValue NrbfReader::ReadValue(int depth, bool inArray, std::int64_t* nullRun) 
     }
 }
 
-void NrbfReader::ReadRefArray(Node& node, std::int32_t length, int depth) {
+void NrbfReader::ReadRefArray(std::size_t node, std::int32_t length, int depth) {
     if (length < 0 || length > limits_.maxArrayLength) Fail(fmt::format("an array of {} items", length));
     arrayItems_ += length;
     if (arrayItems_ > limits_.maxArrayItemsTotal) Fail("too many array items in the stream");
-    // Every item takes at least one byte, except runs of nulls: reserve no more than is there.
-    std::vector<NrbfValue> items;  // `node` may move while nested objects are read
-    items.reserve(std::min<std::size_t>(static_cast<std::size_t>(length), Left()));
-    while (items.size() < static_cast<std::size_t>(length)) {
+    // Nested objects may be read in between, arrays among them: the items gather on a stack
+    // and move to the array pool once the array is complete.
+    const std::size_t base = scratch_.size();
+    const auto want = static_cast<std::size_t>(length);
+    while (scratch_.size() - base < want) {
         std::int64_t run = 0;
         NrbfValue v = ReadValue(depth, true, &run);
         if (v.kind == NrbfValue::Kind::Null) {
-            if (run > static_cast<std::int64_t>(length) - static_cast<std::int64_t>(items.size()))
-                Fail("a run of nulls past the end of its array");
-            items.resize(items.size() + static_cast<std::size_t>(run));
+            if (run > static_cast<std::int64_t>(want - (scratch_.size() - base))) Fail("a run of nulls past the end of its array");
+            scratch_.resize(scratch_.size() + static_cast<std::size_t>(run));
         } else {
-            items.push_back(v);
+            scratch_.push_back(v);
         }
     }
-    node.items = std::move(items);
+    nodes_[node].first = static_cast<std::uint32_t>(items_.size());
+    nodes_[node].count = static_cast<std::uint32_t>(want);
+    items_.insert(items_.end(), scratch_.begin() + static_cast<std::ptrdiff_t>(base), scratch_.end());
+    scratch_.resize(base);
 }
 
 void NrbfReader::ReadPrimitiveItems(Node& node, std::int32_t length) {
@@ -456,8 +511,10 @@ void NrbfReader::ReadPrimitiveItems(Node& node, std::int32_t length) {
     Need(static_cast<std::size_t>(length) * static_cast<std::size_t>(size), "an array");
     arrayItems_ += length;
     if (arrayItems_ > limits_.maxArrayItemsTotal) Fail("too many array items in the stream");
-    node.items.resize(static_cast<std::size_t>(length));
-    for (auto& v : node.items) {
+    node.first = static_cast<std::uint32_t>(items_.size());
+    node.count = static_cast<std::uint32_t>(length);
+    items_.resize(items_.size() + static_cast<std::size_t>(length));
+    for (auto& v : Values(node)) {
         v.kind = NrbfValue::Kind::Primitive;
         v.primitive = node.primitive;
         v.bits = RawValue(node.primitive, "an array");
@@ -471,13 +528,12 @@ void NrbfReader::CheckGraph() {
     // Depth-first over every object: a reference back into the current path is a cycle; the
     // longest chain of references must stay within the depth limit.
     const std::size_t n = nodes_.size();
-    std::vector<std::uint8_t> state(n, 0);  // 0 new, 1 on the path, 2 done
-    std::vector<int> height(n, 1);
-    struct Frame {
-        std::size_t node;
-        std::size_t next;
-    };
-    std::vector<Frame> stack;
+    std::vector<std::uint8_t>& state = state_;  // 0 new, 1 on the path, 2 done
+    state.assign(n, 0);
+    std::vector<int>& height = height_;
+    height.assign(n, 1);
+    std::vector<Frame>& stack = stack_;
+    stack.clear();
     for (std::size_t start = 0; start < n; ++start) {
         if (state[start]) continue;
         stack.push_back({start, 0});
@@ -491,6 +547,10 @@ void NrbfReader::CheckGraph() {
                 const std::size_t t = FindId(v.id);
                 if (t == SIZE_MAX) Fail(fmt::format("a reference to undefined object id {}", v.id));
                 v.bits = t;
+                // A member is stored once; an array's items are stored again for every member
+                // that holds the array: those targets are never taken.
+                std::uint32_t& uses = nodes_[t].uses;
+                uses = nodes_[f.node].kind == Node::Kind::Object && uses != kShared ? uses + 1 : kShared;
                 if (state[t] == 1) Fail(fmt::format("object {} is part of a cycle of references", v.id));
                 if (state[t] == 0) {
                     state[t] = 1;
@@ -509,24 +569,40 @@ void NrbfReader::CheckGraph() {
     }
 }
 
-std::shared_ptr<NrbfObject> NrbfReader::ResolveObject(const NrbfValue& value, const NrbfMember& member) {
+std::shared_ptr<NrbfObject> NrbfReader::ResolveObject(const NrbfValue& value, const NrbfMember& member, const NrbfClass** cls) {
     if (value.kind == NrbfValue::Kind::Null) return nullptr;
     if (value.kind != NrbfValue::Kind::Ref) Fail(fmt::format("member \"{}\" holds a primitive", member.name()));
     Node& node = Target(value);
     if (node.kind != Node::Kind::Object) Fail(fmt::format("member \"{}\" refers to something other than an object", member.name()));
+    if (cls) *cls = node.meta->cls;
+    if (node.uses != kShared && --node.uses == 0) return std::move(node.object);  // the last reference: no copy needed
     return node.object;
 }
 
-const std::string* NrbfReader::ResolveString(const NrbfValue& value, const NrbfMember& member) {
-    if (value.kind == NrbfValue::Kind::Null) return nullptr;
+bool NrbfReader::ClassIsA(const NrbfClass& cls, const NrbfClass& target, bool (*isA)(const NrbfClass&)) {
+    for (const ClassPair& p : isA_)
+        if (p.cls == &cls && p.target == &target) return p.isA;
+    const bool answer = isA(cls);
+    isA_.push_back({&cls, &target, answer});
+    return answer;
+}
+
+bool NrbfReader::TakeString(const NrbfValue& value, const NrbfMember& member, std::string& out) {
+    if (value.kind == NrbfValue::Kind::Null) return false;
     if (value.kind != NrbfValue::Kind::Ref) Fail(fmt::format("member \"{}\" holds a primitive", member.name()));
     Node& node = Target(value);
     if (node.kind != Node::Kind::String) Fail(fmt::format("member \"{}\" refers to something other than a string", member.name()));
-    return &node.text;
+    std::string& text = strings_[node.first];
+    if (node.uses != kShared && --node.uses == 0)
+        out = std::move(text);
+    else
+        out = text;
+    return true;
 }
 
 std::span<const NrbfValue> NrbfReader::ResolveRefItems(const NrbfValue& value, const NrbfMember& member,
-                                                       const NrbfClass& element, bool list) {
+                                                       const NrbfClass& element, bool list,
+                                                       bool (*elementAccepted)(const NrbfClass&)) {
     if (value.kind == NrbfValue::Kind::Null) return {};
     Node* node = &Target(value);
     std::size_t size = 0;
@@ -539,15 +615,16 @@ std::span<const NrbfValue> NrbfReader::ResolveRefItems(const NrbfValue& value, c
         size = static_cast<std::uint32_t>(sizeValue.bits);
         if (node->kind != Node::Kind::RefArray || node->element != &element)
             Fail(fmt::format("the items of \"{}\" are not an array of {}", member.name(), element.name()));
-        if (static_cast<std::int32_t>(sizeValue.bits) < 0 || size > node->items.size())
+        if (static_cast<std::int32_t>(sizeValue.bits) < 0 || size > node->count)
             Fail(fmt::format("the list in \"{}\" has size {} but {} items", member.name(),
-                             static_cast<std::int32_t>(sizeValue.bits), node->items.size()));
+                             static_cast<std::int32_t>(sizeValue.bits), node->count));
     } else {
-        if (node->kind != Node::Kind::RefArray || node->element != &element)
+        if (node->kind != Node::Kind::RefArray ||
+            (node->element != &element && !(elementAccepted && elementAccepted(*node->element))))
             Fail(fmt::format("member \"{}\" refers to something other than an array of {}", member.name(), element.name()));
-        size = node->items.size();
+        size = node->count;
     }
-    return std::span<const NrbfValue>(node->items.data(), size);
+    return Values(*node).first(size);
 }
 
 std::span<const NrbfValue> NrbfReader::ResolvePrimitiveItems(const NrbfValue& value, const NrbfMember& member,
@@ -564,15 +641,15 @@ std::span<const NrbfValue> NrbfReader::ResolvePrimitiveItems(const NrbfValue& va
         if (node->kind != Node::Kind::PrimitiveArray || node->primitive != primitive)
             Fail(fmt::format("the items of \"{}\" are of another type", member.name()));
         size = static_cast<std::uint32_t>(sizeValue.bits);
-        if (static_cast<std::int32_t>(sizeValue.bits) < 0 || size > node->items.size())
+        if (static_cast<std::int32_t>(sizeValue.bits) < 0 || size > node->count)
             Fail(fmt::format("the list in \"{}\" has size {} but {} items", member.name(),
-                             static_cast<std::int32_t>(sizeValue.bits), node->items.size()));
+                             static_cast<std::int32_t>(sizeValue.bits), node->count));
     } else {
         if (node->kind != Node::Kind::PrimitiveArray || node->primitive != primitive)
             Fail(fmt::format("member \"{}\" refers to something other than its array", member.name()));
-        size = node->items.size();
+        size = node->count;
     }
-    return std::span<const NrbfValue>(node->items.data(), size);
+    return Values(*node).first(size);
 }
 
 }  // namespace Engine

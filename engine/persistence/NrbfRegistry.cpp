@@ -22,6 +22,7 @@ bool NrbfRegistry::Add(std::unique_ptr<NrbfClass> cls) {
         Debug::LogError("Save class \"{}\" is registered twice", cls->name());
         return false;
     }
+    cls->index_ = static_cast<std::uint32_t>(classes_.size());
     byName_.emplace(cls->name(), cls.get());
     byType_.emplace(cls->type(), cls.get());
     classes_.push_back(std::move(cls));

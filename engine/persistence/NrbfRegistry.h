@@ -24,6 +24,8 @@ public:
     template <class T>
     const NrbfClass* Find() const { return Find(std::type_index(typeid(T))); }
     const NrbfClass* ClassOf(const NrbfObject& object) const { return Find(std::type_index(typeid(object))); }
+    // Number of registered classes; their indices run from 0 to this.
+    std::size_t size() const { return classes_.size(); }
 
     // The library (assembly) name written for every registered class; a build setting.
     const std::string& gameLibrary() const { return gameLibrary_; }

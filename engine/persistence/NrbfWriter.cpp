@@ -1,24 +1,55 @@
 #include "engine/persistence/NrbfWriter.h"
 
+#include <atomic>
+#include <bit>
+#include <cstring>
+
 #include <fmt/format.h>
 
 #include "engine/persistence/NrbfError.h"
 
 namespace Engine {
 
-NrbfWriter::NrbfWriter(const NrbfRegistry& registry) : registry_(registry) {}
+thread_local NrbfWriter::Lists NrbfWriter::spare_;
+
+NrbfWriter::NrbfWriter(const NrbfRegistry& registry) : registry_(registry) {
+    queue_.swap(spare_.queue);
+    refPool_.swap(spare_.refs);
+    valuePool_.swap(spare_.values);
+}
+
+NrbfWriter::~NrbfWriter() {
+    // Lists grown by an unusually large graph are let go.
+    constexpr std::size_t kKeep = 1 << 16;
+    auto keep = [&](auto& mine, auto& spare) {
+        mine.clear();
+        if (mine.capacity() <= kKeep && mine.capacity() > spare.capacity()) mine.swap(spare);
+    };
+    keep(queue_, spare_.queue);
+    keep(refPool_, spare_.refs);
+    keep(valuePool_, spare_.values);
+}
 
 std::vector<std::uint8_t> NrbfWriter::Write(const NrbfObject& root) {
     out_.clear();
     queue_.clear();
-    ids_.clear();
-    metadata_.clear();
+    next_ = 0;
+    refPool_.clear();
+    valuePool_.clear();
+    static std::atomic<std::uint32_t> stamps{0};
+    do stamp_ = stamps.fetch_add(1, std::memory_order_relaxed) + 1;
+    while (stamp_ == 0);
+    classMeta_.assign(registry_.size(), 0);
+    refListMeta_.assign(registry_.size(), 0);
+    primitiveListMeta_.fill(0);
     gameLibraryId_ = 0;
     nextId_ = 1;
-    out_.reserve(4096);
+    // A game writes the same save again and again: start as large as the last one.
+    static thread_local std::size_t lastSize = 16384;
+    out_.reserve(lastSize);
 
     const std::int32_t rootId = nextId_++;
-    ids_.emplace(&root, rootId);
+    IdOf(&root) = rootId;
     Byte(static_cast<std::uint8_t>(NrbfRecord::SerializedStreamHeader));
     Int32(rootId);
     Int32(-1);  // header id
@@ -26,9 +57,9 @@ std::vector<std::uint8_t> NrbfWriter::Write(const NrbfObject& root) {
     Int32(0);   // minor version
 
     WriteObjectRecord(rootId, root);
-    while (!queue_.empty()) {
-        Pending p = std::move(queue_.front());
-        queue_.pop_front();
+    // Records queue more records while they are written: take each by value.
+    while (next_ < queue_.size()) {
+        const Pending p = queue_[next_++];
         switch (p.kind) {
             case Pending::Kind::Object: WriteObjectRecord(p.id, *p.object); break;
             case Pending::Kind::RefList:
@@ -38,13 +69,18 @@ std::vector<std::uint8_t> NrbfWriter::Write(const NrbfObject& root) {
         }
     }
     Byte(static_cast<std::uint8_t>(NrbfRecord::MessageEnd));
+    lastSize = out_.size();
     return std::move(out_);
 }
 
-void NrbfWriter::Int32(std::int32_t v) { Raw(static_cast<std::uint32_t>(v), 4); }
-
 void NrbfWriter::Raw(std::uint64_t bits, int size) {
-    for (int i = 0; i < size; ++i) out_.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+    const std::size_t at = out_.size();
+    out_.resize(at + static_cast<std::size_t>(size));
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(out_.data() + at, &bits, static_cast<std::size_t>(size));
+    } else {
+        for (int i = 0; i < size; ++i) out_[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(bits >> (8 * i));
+    }
 }
 
 void NrbfWriter::String(std::string_view s) {
@@ -58,6 +94,25 @@ void NrbfWriter::String(std::string_view s) {
     out_.insert(out_.end(), s.begin(), s.end());
 }
 
+// The registry's lookup hashes the type's name: remember the few classes of one stream by address.
+const NrbfClass& NrbfWriter::ClassOf(const NrbfObject& object) {
+    const std::type_info& type = typeid(object);
+    for (const auto& [t, cls] : classes_)
+        if (t == &type) return *cls;
+    const NrbfClass* cls = registry_.ClassOf(object);
+    if (!cls) throw NrbfError(fmt::format("an object of unregistered type {} cannot be saved", type.name()));
+    classes_.emplace_back(&type, cls);
+    return *cls;
+}
+
+std::int32_t& NrbfWriter::IdOf(const NrbfObject* object) {
+    if (object->writeStamp_ != stamp_) {
+        object->writeStamp_ = stamp_;
+        object->writeId_ = 0;
+    }
+    return object->writeId_;
+}
+
 std::int32_t NrbfWriter::GameLibraryId() {
     if (gameLibraryId_ == 0) {
         gameLibraryId_ = nextId_++;
@@ -68,11 +123,10 @@ std::int32_t NrbfWriter::GameLibraryId() {
     return gameLibraryId_;
 }
 
-std::int32_t NrbfWriter::Schedule(Pending p) {
-    p.id = nextId_++;
-    const std::int32_t id = p.id;
-    queue_.push_back(std::move(p));
-    return id;
+std::int32_t NrbfWriter::Schedule(const Pending& p) {
+    queue_.push_back(p);
+    queue_.back().id = nextId_++;
+    return queue_.back().id;
 }
 
 void NrbfWriter::WriteMemberTypes(const std::vector<NrbfMemberType>& types) {
@@ -92,40 +146,36 @@ void NrbfWriter::WriteMemberTypes(const std::vector<NrbfMemberType>& types) {
 }
 
 void NrbfWriter::WriteObjectRecord(std::int32_t id, const NrbfObject& object) {
-    const NrbfClass* cls = registry_.ClassOf(object);
-    if (!cls) throw NrbfError(fmt::format("an object of unregistered type {} cannot be saved", typeid(object).name()));
-    auto meta = metadata_.find(cls->name());
-    if (meta != metadata_.end()) {
+    const NrbfClass& cls = ClassOf(object);
+    std::int32_t& meta = classMeta_[cls.index()];
+    if (meta) {
         Byte(static_cast<std::uint8_t>(NrbfRecord::ClassWithId));
         Int32(id);
-        Int32(meta->second);
+        Int32(meta);
     } else {
         std::vector<NrbfMemberType> types;
-        types.reserve(cls->members().size());
-        for (const auto& m : cls->members()) types.push_back(m->Type());
+        types.reserve(cls.members().size());
+        for (const auto& m : cls.members()) types.push_back(m->Type());
         const std::int32_t library = GameLibraryId();
         Byte(static_cast<std::uint8_t>(NrbfRecord::ClassWithMembersAndTypes));
         Int32(id);
-        String(cls->name());
-        Int32(static_cast<std::int32_t>(cls->members().size()));
-        for (const auto& m : cls->members()) String(m->name());
+        String(cls.name());
+        Int32(static_cast<std::int32_t>(cls.members().size()));
+        for (const auto& m : cls.members()) String(m->name());
         WriteMemberTypes(types);
         Int32(library);
-        metadata_.emplace(cls->name(), id);
+        meta = id;
     }
-    for (const auto& m : cls->members()) m->Write(*this, object);
+    for (const auto& m : cls.members()) m->Write(*this, object);
 }
 
 void NrbfWriter::WriteListRecord(const Pending& p) {
     const bool refs = p.kind == Pending::Kind::RefList;
-    const std::string name = refs ? NrbfRegistry::ListClassName(p.element->name(), registry_.gameLibrary())
-                                  : NrbfRegistry::ListClassName(NrbfRegistry::PrimitiveTypeName(p.primitive),
-                                                                NrbfRegistry::kSystemLibrary);
-    auto meta = metadata_.find(name);
-    if (meta != metadata_.end()) {
+    std::int32_t& meta = refs ? refListMeta_[p.element->index()] : primitiveListMeta_[static_cast<std::size_t>(p.primitive)];
+    if (meta) {
         Byte(static_cast<std::uint8_t>(NrbfRecord::ClassWithId));
         Int32(p.id);
-        Int32(meta->second);
+        Int32(meta);
     } else {
         NrbfMemberType items;
         if (refs) {
@@ -140,28 +190,21 @@ void NrbfWriter::WriteListRecord(const Pending& p) {
         NrbfMemberType count{NrbfBinaryType::Primitive, NrbfPrimitive::Int32, {}, false};
         Byte(static_cast<std::uint8_t>(NrbfRecord::SystemClassWithMembersAndTypes));
         Int32(p.id);
-        String(name);
+        String(refs ? NrbfRegistry::ListClassName(p.element->name(), registry_.gameLibrary())
+                    : NrbfRegistry::ListClassName(NrbfRegistry::PrimitiveTypeName(p.primitive), NrbfRegistry::kSystemLibrary));
         Int32(3);
         String("_items");
         String("_size");
         String("_version");
         WriteMemberTypes({items, count, count});
-        metadata_.emplace(name, p.id);
+        meta = p.id;
     }
-    const auto size = static_cast<std::int32_t>(refs ? p.refs.size() : p.values.size());
-    Pending array;
-    array.element = p.element;
-    array.primitive = p.primitive;
-    if (refs) {
-        array.kind = Pending::Kind::RefArray;
-        array.refs = p.refs;
-    } else {
-        array.kind = Pending::Kind::PrimitiveArray;
-        array.values = p.values;
-    }
-    ScheduleReference(std::move(array));
-    Int32(size);  // _size
-    Int32(size);  // _version: a list built by appending has seen one change per item
+    Pending array = p;
+    array.kind = refs ? Pending::Kind::RefArray : Pending::Kind::PrimitiveArray;
+    Byte(static_cast<std::uint8_t>(NrbfRecord::MemberReference));
+    Int32(Schedule(array));
+    Int32(static_cast<std::int32_t>(p.count));  // _size
+    Int32(static_cast<std::int32_t>(p.count));  // _version: a list built by appending has seen one change per item
 }
 
 void NrbfWriter::WriteRefArrayRecord(const Pending& p) {
@@ -170,19 +213,21 @@ void NrbfWriter::WriteRefArrayRecord(const Pending& p) {
     Int32(p.id);
     Byte(0);  // single-dimensional
     Int32(1);  // rank
-    Int32(static_cast<std::int32_t>(p.refs.size()));
+    Int32(static_cast<std::int32_t>(p.count));
     Byte(static_cast<std::uint8_t>(NrbfBinaryType::Class));
     String(p.element->name());
     Int32(library);
-    std::size_t i = 0;
-    while (i < p.refs.size()) {
-        if (p.refs[i]) {
-            WriteObjectRef(p.refs[i]);
+    // By index: writing a reference may queue an object, not grow the pool.
+    const std::size_t end = p.first + std::size_t{p.count};
+    std::size_t i = p.first;
+    while (i < end) {
+        if (refPool_[i]) {
+            WriteObjectRef(refPool_[i]);
             ++i;
             continue;
         }
         std::size_t run = 0;
-        while (i + run < p.refs.size() && !p.refs[i + run]) ++run;
+        while (i + run < end && !refPool_[i + run]) ++run;
         if (run == 1) {
             Byte(static_cast<std::uint8_t>(NrbfRecord::ObjectNull));
         } else if (run < 256) {
@@ -199,10 +244,11 @@ void NrbfWriter::WriteRefArrayRecord(const Pending& p) {
 void NrbfWriter::WritePrimitiveArrayRecord(const Pending& p) {
     Byte(static_cast<std::uint8_t>(NrbfRecord::ArraySinglePrimitive));
     Int32(p.id);
-    Int32(static_cast<std::int32_t>(p.values.size()));
+    Int32(static_cast<std::int32_t>(p.count));
     Byte(static_cast<std::uint8_t>(p.primitive));
     const int size = NrbfPrimitiveSize(p.primitive);
-    for (std::uint64_t v : p.values) Raw(v, size);
+    out_.reserve(out_.size() + std::size_t{p.count} * static_cast<std::size_t>(size));
+    for (std::size_t i = p.first; i < p.first + std::size_t{p.count}; ++i) Raw(valuePool_[i], size);
 }
 
 void NrbfWriter::WritePrimitive(NrbfPrimitive p, std::uint64_t bits) { Raw(bits, NrbfPrimitiveSize(p)); }
@@ -222,58 +268,44 @@ void NrbfWriter::WriteObjectRef(const NrbfObject* object) {
         Byte(static_cast<std::uint8_t>(NrbfRecord::ObjectNull));
         return;
     }
-    auto it = ids_.find(object);
-    std::int32_t id;
-    if (it != ids_.end()) {
-        id = it->second;
-    } else {
+    std::int32_t& id = IdOf(object);
+    if (!id) {
         Pending p;
         p.kind = Pending::Kind::Object;
         p.object = object;
-        id = Schedule(std::move(p));
-        ids_.emplace(object, id);
+        id = Schedule(p);
     }
     Byte(static_cast<std::uint8_t>(NrbfRecord::MemberReference));
     Int32(id);
 }
 
-void NrbfWriter::WriteRefArray(const NrbfClass& element, std::vector<const NrbfObject*> items) {
+// Queues an array or list of the pooled items [first, end) and writes the reference to it.
+void NrbfWriter::ScheduleItems(Pending::Kind kind, const NrbfClass* element, NrbfPrimitive primitive, std::size_t first,
+                               std::size_t end) {
     Pending p;
-    p.kind = Pending::Kind::RefArray;
-    p.element = &element;
-    p.refs = std::move(items);
-    ScheduleReference(std::move(p));
-}
-
-void NrbfWriter::WriteRefList(const NrbfClass& element, std::vector<const NrbfObject*> items) {
-    Pending p;
-    p.kind = Pending::Kind::RefList;
-    p.element = &element;
-    p.refs = std::move(items);
-    ScheduleReference(std::move(p));
-}
-
-void NrbfWriter::WritePrimitiveArray(NrbfPrimitive p, std::vector<std::uint64_t> items) {
-    Pending pending;
-    pending.kind = Pending::Kind::PrimitiveArray;
-    pending.primitive = p;
-    pending.values = std::move(items);
-    ScheduleReference(std::move(pending));
-}
-
-void NrbfWriter::WritePrimitiveList(NrbfPrimitive p, std::vector<std::uint64_t> items) {
-    Pending pending;
-    pending.kind = Pending::Kind::PrimitiveList;
-    pending.primitive = p;
-    pending.values = std::move(items);
-    ScheduleReference(std::move(pending));
-}
-
-// Queues a record for later and writes the member reference that points to it.
-void NrbfWriter::ScheduleReference(Pending p) {
-    const std::int32_t id = Schedule(std::move(p));
+    p.kind = kind;
+    p.element = element;
+    p.primitive = primitive;
+    p.first = static_cast<std::uint32_t>(first);
+    p.count = static_cast<std::uint32_t>(end - first);
     Byte(static_cast<std::uint8_t>(NrbfRecord::MemberReference));
-    Int32(id);
+    Int32(Schedule(p));
+}
+
+void NrbfWriter::WriteRefArray(const NrbfClass& element, std::size_t first) {
+    ScheduleItems(Pending::Kind::RefArray, &element, NrbfPrimitive::None, first, refPool_.size());
+}
+
+void NrbfWriter::WriteRefList(const NrbfClass& element, std::size_t first) {
+    ScheduleItems(Pending::Kind::RefList, &element, NrbfPrimitive::None, first, refPool_.size());
+}
+
+void NrbfWriter::WritePrimitiveArray(NrbfPrimitive p, std::size_t first) {
+    ScheduleItems(Pending::Kind::PrimitiveArray, nullptr, p, first, valuePool_.size());
+}
+
+void NrbfWriter::WritePrimitiveList(NrbfPrimitive p, std::size_t first) {
+    ScheduleItems(Pending::Kind::PrimitiveList, nullptr, p, first, valuePool_.size());
 }
 
 }  // namespace Engine

@@ -101,6 +101,22 @@ std::vector<BadStream> Cases() {
     c.push_back({"other system class",
                  Stream{}.Header().Library().BagClass(1).Null().Ref(2).U8(4).I32(2).Str("System.IO.FileInfo").I32(0).End(),
                  "not accepted", true});
+    // A member's type may name a class assignable to the declared one, no other.
+    const std::string other = "Other, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+    c.push_back({"unrelated class in an interface-typed member",
+                 Stream{}.Header().Library().LinkClass(1, 2, "Test.Outer+Inner").Null().End(),
+                 "is a class Test.Outer+Inner, expected a class Test.IShape or a class assignable to it"});
+    c.push_back({"class of another library in an interface-typed member",
+                 Stream{}.Header().Library().Library(3, other).LinkClass(1, 2, "Test.Leaf", 3).Null().End(),
+                 "is a class Test.Leaf of another library"});
+    c.push_back({"unregistered class in an interface-typed member",
+                 Stream{}.Header().Library().LinkClass(1, 2, "Test.Evil").Null().End(), "expected a class Test.IShape"});
+    c.push_back({"the interface in a member of one of its classes", Stream{}.Header().Library().PinClass(1, "Test.IShape").Null().End(),
+                 "expected a class Test.Leaf"});
+    c.push_back({"a sibling class in a class member", Stream{}.Header().Library().PinClass(1, "Test.Link").Null().End(),
+                 "expected a class Test.Leaf"});
+    c.push_back({"a list of a derived class", Stream{}.Header().Library().BagClass(1, "Test.IShape", "Test.Leaf").Null().Null().End(),
+                 "member \"list\" of \"Test.Bag\" is a system class", true});
     {
         // Runs of nulls are cheap to claim: the total of all arrays is capped.
         Stream s;
@@ -125,6 +141,35 @@ TEST(NrbfReaderTest, DamagedStreamsAreErrorsWithAReason) {
     }
 }
 
+// .NET writes the class of the value it found as a member's type (for the first object of a
+// class only; later ones reuse that record whatever their own values are).
+TEST(NrbfReaderTest, AMemberTypeMayNameAClassAssignableToTheDeclaredOne) {
+    auto implementation = NrbfReader().Read<Link>(Stream{}.Header().Library().LinkClass(1, 2, "Test.Leaf").Ref(2).LeafObject(2, 5).End().bytes);
+    auto leaf = std::dynamic_pointer_cast<Leaf>(implementation->next);
+    ASSERT_TRUE(leaf);
+    EXPECT_EQ(leaf->n, 5);
+
+    // The first link names Test.Link; the second, reusing that record, holds a leaf.
+    auto reused = NrbfReader().Read<Link>(
+        Stream{}.Header().Library().LinkClass(1, 2, "Test.Link").Ref(2).LinkWithId(2).Ref(3).LeafObject(3, 6).End().bytes);
+    auto second = std::dynamic_pointer_cast<Link>(reused->next);
+    ASSERT_TRUE(second);
+    ASSERT_TRUE(std::dynamic_pointer_cast<Leaf>(second->next));
+
+    auto derived = NrbfReader().Read<Pin>(Stream{}.Header().Library().PinClass(1, "Test.BigLeaf").Ref(2).BigLeafObject(2, 9, 4).End().bytes);
+    auto big = std::dynamic_pointer_cast<BigLeaf>(derived->leaf);
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->extra, 9);
+    EXPECT_EQ(big->n, 4);
+
+    // Arrays of classes are covariant: an array of leaves where shapes are declared.
+    auto bag = NrbfReader().Read<Bag>(Stream{}.Header().Library().BagClass(1, "Test.Leaf").Ref(2).Null()
+                                          .ShapeArray(2, 2, "Test.Leaf").Ref(3).Null().LeafObject(3, 7).End().bytes);
+    ASSERT_EQ(bag->items.size(), 2u);
+    ASSERT_TRUE(std::dynamic_pointer_cast<Leaf>(bag->items[0]));
+    EXPECT_FALSE(bag->items[1]);
+}
+
 TEST(NrbfReaderTest, TheHandBuiltStreamsAreValidWhenIntact) {
     auto chain = NrbfReader().Read<Link>(LongChain(10).bytes);
     int n = 0;
@@ -140,11 +185,39 @@ TEST(NrbfReaderTest, TheHandBuiltStreamsAreValidWhenIntact) {
     EXPECT_EQ(bag->list[0], bag->items[2]);
 }
 
+// One array held by a member and by a list, one text held by two objects: every holder gets them.
+TEST(NrbfReaderTest, SharedArraysObjectsAndTextsReachEveryHolder) {
+    Stream s;
+    s.Header().Library().BagClass(1).Ref(2).Ref(3).ShapeArray(2, 2).Ref(4).Ref(5).ShapeList(3, 2, 2);
+    s.U8(5).I32(4).Str("Test.Leaf").I32(2).Str("n").Str("label").U8(0).U8(1).U8(8).I32(2).I32(1).U8(6).I32(6).Str("shared text");
+    s.U8(1).I32(5).I32(4).I32(2).Ref(6);
+    auto bag = NrbfReader().Read<Bag>(s.End().bytes);
+    ASSERT_EQ(bag->items.size(), 2u);
+    ASSERT_EQ(bag->list.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        ASSERT_TRUE(bag->items[i]);
+        EXPECT_EQ(bag->items[i], bag->list[i]);
+        EXPECT_EQ(std::static_pointer_cast<Leaf>(bag->items[i])->label, "shared text");
+    }
+}
+
 TEST(NrbfReaderTest, ARootOfAnotherClassIsRefused) {
     Leaf leaf;
     const auto bytes = NrbfWriter().Write(leaf);
     EXPECT_THROW(NrbfReader().Read<Link>(bytes), NrbfError);
     EXPECT_TRUE(NrbfReader().Read<Leaf>(bytes));
+}
+
+TEST(NrbfReaderTest, AnObjectOfAnotherClassThanItsMemberTakesIsRefused) {
+    // The record names the member's own class, but the object is of a sibling class.
+    Stream s;
+    s.Header().Library().PinClass(1).Ref(2).LinkClass(2).Null().End();
+    try {
+        NrbfReader().Read<Pin>(s.bytes);
+        ADD_FAILURE() << "read without error";
+    } catch (const NrbfError& e) {
+        EXPECT_NE(std::string(e.what()).find("refers to a Test.Link, not a Test.Leaf"), std::string::npos) << e.what();
+    }
 }
 
 TEST(NrbfReaderTest, AnObjectOfTheWrongClassInATypedMemberIsRefused) {

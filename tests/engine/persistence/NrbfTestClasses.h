@@ -18,10 +18,23 @@ struct Leaf : Shape {
 };
 inline const NrbfRegistration<Leaf> kLeafClass{"Test.Leaf", NrbfField("n", &Leaf::n), NrbfField("label", &Leaf::label)};
 
+// Derived from a registered class; its inherited members come after its own.
+struct BigLeaf : Leaf {
+    std::int32_t extra = 0;
+};
+inline const NrbfRegistration<BigLeaf> kBigLeafClass{"Test.BigLeaf", NrbfField("extra", &BigLeaf::extra),
+                                                     NrbfField("Leaf+n", &Leaf::n), NrbfField("Leaf+label", &Leaf::label)};
+
 struct Link : Shape {
     std::shared_ptr<Shape> next;
 };
 inline const NrbfRegistration<Link> kLinkClass{"Test.Link", NrbfField("next", &Link::next)};
+
+// A member declared as a class, not an interface.
+struct Pin : NrbfObject {
+    std::shared_ptr<Leaf> leaf;
+};
+inline const NrbfRegistration<Pin> kPinClass{"Test.Pin", NrbfField("leaf", &Pin::leaf)};
 
 struct Outer {
     struct Inner : NrbfObject {
@@ -97,17 +110,30 @@ struct Stream {
     Stream& Library(std::int32_t id = 2, const std::string& name = NrbfRegistry::Instance().gameLibrary()) {
         return U8(12).I32(id).Str(name);
     }
-    // A Test.Link class record; its one value must follow.
-    Stream& LinkClass(std::int32_t id, std::int32_t lib = 2) {
-        return U8(5).I32(id).Str("Test.Link").I32(1).Str("next").U8(4).Str("Test.IShape").I32(lib).I32(lib);
+    // A Test.Link class record; its one value must follow. .NET may name the class of the value
+    // it found as the member's type, in another library than the class's own (`typeLib`).
+    Stream& LinkClass(std::int32_t id, std::int32_t lib = 2, const std::string& nextType = "Test.IShape", std::int32_t typeLib = 0) {
+        return U8(5).I32(id).Str("Test.Link").I32(1).Str("next").U8(4).Str(nextType).I32(typeLib ? typeLib : lib).I32(lib);
+    }
+    // A Test.Pin class record; its one value must follow.
+    Stream& PinClass(std::int32_t id, const std::string& leafType = "Test.Leaf") {
+        return U8(5).I32(id).Str("Test.Pin").I32(1).Str("leaf").U8(4).Str(leafType).I32(2).I32(2);
+    }
+    // A whole Test.Leaf or Test.BigLeaf, with a null label.
+    Stream& LeafObject(std::int32_t id, std::int32_t n) {
+        return U8(5).I32(id).Str("Test.Leaf").I32(2).Str("n").Str("label").U8(0).U8(1).U8(8).I32(2).I32(n).Null();
+    }
+    Stream& BigLeafObject(std::int32_t id, std::int32_t extra, std::int32_t n) {
+        return U8(5).I32(id).Str("Test.BigLeaf").I32(3).Str("extra").Str("Leaf+n").Str("Leaf+label").U8(0).U8(0).U8(1)
+            .U8(8).U8(8).I32(2).I32(extra).I32(n).Null();
     }
     Stream& LinkWithId(std::int32_t id, std::int32_t meta = 1) { return U8(1).I32(id).I32(meta); }
-    Stream& BagClass(std::int32_t id) {
+    Stream& BagClass(std::int32_t id, const std::string& itemsElement = "Test.IShape", const std::string& listElement = "Test.IShape") {
         return U8(5).I32(id).Str("Test.Bag").I32(2).Str("items").Str("list").U8(4).U8(3)
-            .Str("Test.IShape[]").I32(2).Str(NrbfRegistry::ListClassName("Test.IShape", NrbfRegistry::Instance().gameLibrary())).I32(2);
+            .Str(itemsElement + "[]").I32(2).Str(NrbfRegistry::ListClassName(listElement, NrbfRegistry::Instance().gameLibrary())).I32(2);
     }
-    Stream& ShapeArray(std::int32_t id, std::int32_t length) {
-        return U8(7).I32(id).U8(0).I32(1).I32(length).U8(4).Str("Test.IShape").I32(2);
+    Stream& ShapeArray(std::int32_t id, std::int32_t length, const std::string& element = "Test.IShape") {
+        return U8(7).I32(id).U8(0).I32(1).I32(length).U8(4).Str(element).I32(2);
     }
     Stream& ShapeList(std::int32_t id, std::int32_t itemsId, std::int32_t size) {
         return U8(4).I32(id).Str(NrbfRegistry::ListClassName("Test.IShape", NrbfRegistry::Instance().gameLibrary()))

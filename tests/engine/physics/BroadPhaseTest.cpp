@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <random>
 
 #include "engine/physics/BroadPhase.h"
@@ -73,6 +74,28 @@ INSTANTIATE_TEST_SUITE_P(
                       SceneCase{"AlongZOnly", {0, 0, 50}, 1, 0.4f, 300},
                       SceneCase{"FlatPoints", {10, 0, 10}, 0, 0.5f, 100}),
     [](const ::testing::TestParamInfo<SceneCase>& info) { return std::string(info.param.name); });
+
+// Boxes far larger than the rest (a quay floor, a wide zone) and boxes that are not numbers or
+// stretch without end stay out of the grid; their pairs must still be found exactly once.
+TEST(BroadPhase, LargeAndNonFiniteBoxesAmongSmallOnes) {
+    std::mt19937 rng(3);
+    auto uni = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+    std::vector<BroadPhase::Entry> entries;
+    for (int i = 0; i < 300; ++i)
+        entries.push_back({Bounds{{uni(-50, 50), uni(0, 2), uni(-50, 50)}, {uni(0.2f, 1.5f), 1, uni(0.2f, 1.5f)}}, uni(0, 1) < 0.3f});
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    entries.push_back({Bounds{{0, -0.5f, 0}, {60, 0.5f, 60}}, false});   // the floor under everything
+    entries.push_back({Bounds{{20, 1, -10}, {30, 2, 25}}, true});         // a wide zone
+    entries.push_back({Bounds{{-20, 1, 10}, {25, 2, 30}}, true});         // another, overlapping it
+    entries.push_back({Bounds{{0, 0, 0}, {inf, 1, 1}}, true});            // endless along x
+    entries.push_back({Bounds{{nan, 0, 0}, {1, 1, 1}}, true});            // not a number: meets nothing
+    entries.push_back({Bounds{{5, 1, 5}, {0, 0, 0}}, true});              // a point
+    BroadPhase bp;
+    std::vector<Pair> pairs;
+    bp.FindPairs(entries, pairs);
+    EXPECT_EQ(Sorted(pairs), BruteForce(entries));
+}
 
 TEST(BroadPhase, SmallInputs) {
     BroadPhase bp;

@@ -5,6 +5,7 @@
 #include "engine/persistence/NrbfReader.h"
 #include "engine/persistence/NrbfWriter.h"
 #include "framework/save/SimpleIntSave.h"
+#include "tests/engine/persistence/NrbfTestClasses.h"
 #include "tests/framework/save/SaveTestSupport.h"
 #include "KelpPaths.h"
 
@@ -18,6 +19,27 @@ std::vector<std::uint8_t> Patch(std::vector<std::uint8_t> bytes, const std::vect
     EXPECT_NE(it, bytes.end());
     if (it != bytes.end()) std::copy(to.begin(), to.end(), it);
     return bytes;
+}
+
+// A root laid out as .NET writes one, by hand: one container whose record member names the
+// class `recordType` of library `recordLibrary` (2 the game's, 3 another), holding a purse of 77.
+std::vector<std::uint8_t> RootNamingRecordType(const std::string& recordType, std::int32_t recordLibrary) {
+    const std::string game = Engine::NrbfRegistry::Instance().gameLibrary();
+    Engine::Testing::Stream s;
+    s.Header().Library(2, game).Library(3, "Other, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null");
+    s.U8(5).I32(1).Str("GlobalSave").I32(8);
+    for (const char* m : {"buildId", "levelId", "saveObjects", "saveObjectsList", "gameTime", "lastExitTime", "lastFlushTime",
+                          "<Time>k__BackingField"})
+        s.Str(m);
+    s.U8(1).U8(0).U8(4).U8(3).U8(0).U8(0).U8(0).U8(0);
+    s.U8(8).Str("SavedDataContainer[]").I32(2).Str(Engine::NrbfRegistry::ListClassName("SavedDataContainer", game));
+    s.U8(11).U8(13).U8(11).U8(11).I32(2);
+    s.U8(6).I32(4).Str("build-1").I32(0).Ref(5).Null().I32(0).I32(0).I32(0).I32(0).I32(0);
+    s.U8(7).I32(5).U8(0).I32(1).I32(1).U8(4).Str("SavedDataContainer").I32(2).Ref(6);
+    s.U8(5).I32(6).Str("SavedDataContainer").I32(2).Str("hash").Str("saveObject").U8(0).U8(4).U8(8).Str(recordType)
+        .I32(recordLibrary).I32(2).I32(LegacyStringHash::Compute("currency:0")).Ref(7);
+    s.U8(5).I32(7).Str("Orvane.TestPurse+Save").I32(1).Str("amount").U8(0).U8(8).I32(2).I32(77);
+    return s.End().bytes;
 }
 
 class SaveDamageTest : public SaveTest {
@@ -87,8 +109,20 @@ TEST_F(SaveDamageTest, DamagedFilesStartFreshAndSurviveAside) {
                                       {0x07, 0x04, 0, 0, 0, 0x00, 0x01, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F})},
         {"deep nesting", Engine::NrbfWriter().Write(deep)},
         {"no message end", std::vector<std::uint8_t>(valid.begin(), valid.end() - 1)},
+        {"an unrelated class in an interface-typed member", RootNamingRecordType("Orvane.SavableObject", 2)},
+        {"a class of another library in an interface-typed member", RootNamingRecordType("Orvane.TestPurse+Save", 3)},
     };
     for (const auto& c : cases) ExpectFreshStartKeepingTheFile(c.bytes, c.name);
+}
+
+// .NET names the record's own class as the type of the member, declared as the interface.
+TEST_F(SaveDamageTest, ARecordMemberNamingTheRecordsOwnClassLoads) {
+    WriteSaveFile(RootNamingRecordType("Orvane.TestPurse+Save", 2));
+    Restart();
+    EXPECT_EQ(log.ErrorCount(), 0);
+    auto purse = SaveController::GetSaveObject<TestPurse::Save>("currency:0");
+    ASSERT_TRUE(purse);
+    EXPECT_EQ(purse->amount, 77);
 }
 
 TEST_F(SaveDamageTest, ASaveCutAtAnyByteStartsFreshAndSurvivesAside) {

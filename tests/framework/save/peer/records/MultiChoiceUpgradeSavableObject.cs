@@ -1,0 +1,11 @@
+using System;
+using System.Collections.Generic;
+
+namespace Orvane.Kelporia
+{
+    [Serializable]
+    public class MultiChoiceUpgradeSavableObject : UpgradeSavableObject
+    {
+        public List<int> choices = new List<int>();
+    }
+}

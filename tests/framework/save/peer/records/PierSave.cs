@@ -1,0 +1,9 @@
+using System;
+
+[Serializable]
+public class PierSave : ISaveObject
+{
+    public bool isBought;
+
+    public void Flush() { }
+}

@@ -1,0 +1,9 @@
+using System;
+
+namespace Orvane
+{
+    [Serializable]
+    public class SavableObject
+    {
+    }
+}

@@ -1,0 +1,9 @@
+using System;
+
+[Serializable]
+public class SeaportSave : ISaveObject
+{
+    public int stageId;
+
+    public void Flush() { }
+}

@@ -1,0 +1,11 @@
+using System;
+
+[Serializable]
+public class SimpleFloatSave : ISaveObject
+{
+    private float value;
+
+    public float Value { get { return value; } set { this.value = value; } }
+
+    public void Flush() { }
+}
