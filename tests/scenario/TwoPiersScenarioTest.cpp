@@ -161,8 +161,10 @@ TEST_F(TwoPiersScenarioTest, ThirtyMinutesMoveMoneyFromShipsToStallsToStacksToZo
     for (const TransientPools::Watched& w : transient.pools) {
         SCOPED_TRACE(w.name);
         EXPECT_EQ(ActiveCopies(*w.pool), 0) << "left out of its pool";
-        EXPECT_LE(w.pool->PooledObjects().size(), std::max<std::size_t>(w.firstSize, static_cast<std::size_t>(w.mostOut)))
-            << "grew past the most it had out at once";
+        // Copies taken and given back within one frame (a trail's sparks) escape the per-frame
+        // sample, so the bound leaves them a twentieth; a leak grows far past it.
+        const std::size_t mostSeen = std::max<std::size_t>(w.firstSize, static_cast<std::size_t>(w.mostOut));
+        EXPECT_LE(w.pool->PooledObjects().size(), mostSeen + mostSeen / 20 + 2) << "grew past the most it had out at once";
     }
     EXPECT_GT(starsFlown, 0) << "the purchases' experience flew in as stars";
 

@@ -26,6 +26,7 @@
 #include "port/ships/ShipBehavior.h"
 #include "port/ships/ShipPileComplex.h"
 #include "port/zones/UpgradePurchaseZoneBehavior.h"
+#include "progression/camera/TutorialCamera.h"
 #include "progression/experience/ExperienceUIController.h"
 #include "progression/ui/UIGame.h"
 #include "resources/carried/SimpleEntityStorageBehavior.h"
@@ -111,6 +112,8 @@ TEST_F(LevelPictureTest, TheCameraShowsAZonesPriceTheExperienceBarAndAFishInFlig
     UseSave("two-piers");
     ASSERT_TRUE(StartGame()) << Errors();
     StepSeconds(2, kDt);  // the opening fade clears
+    // The level's preview of its next zone has the camera while it shows it.
+    ASSERT_TRUE(StepUntil([] { return !TutorialCamera::IsActive(); }, 10, kDt));
     ShipBehavior* ship = LevelController::Seaport()->GetPier(0)->Ship();
     ASSERT_TRUE(StepUntil([ship] { return ship->IsAvailable() && ship->GetNonEmptyPileComplex(); }, 120, kDt));
     Teleport(ship->GetNonEmptyPileComplex()->Extractor()->transform().position());

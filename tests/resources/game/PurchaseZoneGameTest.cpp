@@ -34,18 +34,20 @@ TEST_F(PurchaseZoneGameTest, AZoneShowsWhatIsLeftToPayAndFillsItsRingAsMoneyGoes
         if (!zone && z->IsBuyingPointActivated() && z->gameObject().activeInHierarchy() && z->Cost() >= 20) zone = z;
     }
     ASSERT_NE(zone, nullptr) << "an open zone to pay into";
-    ASSERT_EQ(zone->AmountSpent(), 0);
-    EXPECT_EQ(zone->amountText->text(), CurrenciesHelper::Format(zone->Cost()));
-    EXPECT_FLOAT_EQ(zone->fillImage->fillAmount(), 0);
+    // The save may hold a zone part paid; what shows is what is left.
+    const int spent = zone->AmountSpent();
+    ASSERT_LT(spent, zone->Cost() - 1);
+    EXPECT_EQ(zone->amountText->text(), CurrenciesHelper::Format(zone->Cost() - spent));
+    EXPECT_NEAR(zone->fillImage->fillAmount(), static_cast<float>(spent) / static_cast<float>(zone->Cost()), 1e-4f);
 
-    // Half the price: the player pays it all in and the zone waits for the rest.
-    const int half = zone->Cost() / 2;
+    // Half of what is left: the player pays it all in and the zone waits for the rest.
+    const int half = (zone->Cost() - spent) / 2;
     CurrenciesController::Set(Currency::Type::Money, half, true);
     Teleport(zone->transform().position());
     ASSERT_TRUE(StepUntil([] { return CurrenciesController::Get(Currency::Type::Money) == 0; }, 10, kDt)) << Errors();
-    EXPECT_EQ(zone->AmountSpent(), half);
-    EXPECT_EQ(zone->amountText->text(), CurrenciesHelper::Format(zone->Cost() - half));
-    EXPECT_NEAR(zone->fillImage->fillAmount(), static_cast<float>(half) / static_cast<float>(zone->Cost()), 1e-4f);
+    EXPECT_EQ(zone->AmountSpent(), spent + half);
+    EXPECT_EQ(zone->amountText->text(), CurrenciesHelper::Format(zone->Cost() - spent - half));
+    EXPECT_NEAR(zone->fillImage->fillAmount(), static_cast<float>(spent + half) / static_cast<float>(zone->Cost()), 1e-4f);
     EXPECT_EQ(Errors(), "");
 }
 

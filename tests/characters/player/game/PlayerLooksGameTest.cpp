@@ -17,6 +17,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "framework/pool/Pool.h"
 #include "framework/pool/PoolManager.h"
+#include "progression/camera/TutorialCamera.h"
 #include "progression/offers/HoverboardBehavior.h"
 #include "progression/store/PlayerSkinProduct.h"
 #include "progression/store/StoreController.h"
@@ -47,6 +48,8 @@ TEST_F(PlayerLooksGameTest, ThePlayerWearsTheSkinsModelRaisesDustWhenRunningAndF
     // Running under the floating joystick: dust rises at the feet and settles back into its pool.
     const std::shared_ptr<Pool> steps = PoolManager::GetPoolByName(PlayerBehavior::STEP_POOL_NAME);
     ASSERT_TRUE(steps) << "the main scene has the step dust pool";
+    // The level's preview of its next zone holds the joystick while the camera shows it.
+    ASSERT_TRUE(StepUntil([] { return !TutorialCamera::IsActive(); }, 10, kDt));
     Teleport({-18, 0, 0});
     StepSeconds(0.5, kDt);
     int mostDust = 0;
