@@ -77,28 +77,31 @@ protected:
 // its window's button, which pays the rest of the crew. The game is quit and loaded again, and the
 // crew works.
 TEST_F(LevelScenarioTest, ANewPlayerHiresTheFirstCrewWithTheTutorCanAndItWorksAfterARestart) {
-    LevelPlaythrough run(*world, kFrame);
     std::string error;
-    ASSERT_TRUE(run.Start(error)) << error;
-    PierBehavior* pier = FirstPier();
-    ASSERT_TRUE(pier && pier->WorkersUpgrade());
-    ASSERT_EQ(pier->WorkersUpgrade()->UpgradeLevel(), 0);
-    bool tutorWindow = false;
-    for (double t = 0; t < 600 && pier->WorkersUpgrade()->UpgradeLevel() == 0; t += kFrame) {
+    {
+        // The first run's player and its scripted input belong to the world that the quit ends.
+        LevelPlaythrough run(*world, kFrame);
+        ASSERT_TRUE(run.Start(error)) << error;
+        PierBehavior* pier = FirstPier();
+        ASSERT_TRUE(pier && pier->WorkersUpgrade());
+        ASSERT_EQ(pier->WorkersUpgrade()->UpgradeLevel(), 0);
+        bool tutorWindow = false;
+        for (double t = 0; t < 600 && pier->WorkersUpgrade()->UpgradeLevel() == 0; t += kFrame) {
+            run.Step();
+            if (auto* window = UIController::GetPage<UIRewardWindow>(); window && window->IsPageDisplayed() && window->IsTutor())
+                tutorWindow = true;
+        }
+        ASSERT_EQ(pier->WorkersUpgrade()->UpgradeLevel(), 1) << run.Describe() << Errors();
+        EXPECT_TRUE(tutorWindow) << "the rest of the crew's price came from the tutor can's window";
+        EXPECT_GE(run.Player().RewardsTaken(), 1);
+        ITutorial* coincan = TutorialController::GetTutorial(TutorialID::Coincan);
+        ASSERT_TRUE(coincan);
+        EXPECT_TRUE(coincan->IsFinished());
+        ITutorial* tutorial = TutorialController::GetTutorial(TutorialID::FirstDock);
+        ASSERT_TRUE(tutorial);
+        EXPECT_EQ(tutorial->Progress(), FirstDockTutorial::STAGE_SHIP_UPGRADING);
         run.Step();
-        if (auto* window = UIController::GetPage<UIRewardWindow>(); window && window->IsPageDisplayed() && window->IsTutor())
-            tutorWindow = true;
     }
-    ASSERT_EQ(pier->WorkersUpgrade()->UpgradeLevel(), 1) << run.Describe() << Errors();
-    EXPECT_TRUE(tutorWindow) << "the rest of the crew's price came from the tutor can's window";
-    EXPECT_GE(run.Player().RewardsTaken(), 1);
-    ITutorial* coincan = TutorialController::GetTutorial(TutorialID::Coincan);
-    ASSERT_TRUE(coincan);
-    EXPECT_TRUE(coincan->IsFinished());
-    ITutorial* tutorial = TutorialController::GetTutorial(TutorialID::FirstDock);
-    ASSERT_TRUE(tutorial);
-    EXPECT_EQ(tutorial->Progress(), FirstDockTutorial::STAGE_SHIP_UPGRADING);
-    run.Step();
 
     QuitAndStartAgain();
     LevelPlaythrough again(*world, kFrame);

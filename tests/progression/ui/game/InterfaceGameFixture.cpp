@@ -87,10 +87,13 @@ void InterfaceGameTest::StartFromFirstScene() {
 }
 
 void InterfaceGameTest::Restart() {
-    Engine::ScriptedInput in(*world);
-    in.Focus(false);
-    StepUntil([&] { return in.done(); }, 1, kDt);
-    StepFrames(1, kDt);
+    {
+        // The scripted input leaves the world it was given, so it goes before the world does.
+        Engine::ScriptedInput in(*world);
+        in.Focus(false);
+        StepUntil([&] { return in.done(); }, 1, kDt);
+        StepFrames(1, kDt);
+    }
     EndWorld();
     world = std::make_unique<Engine::World>();
     if (std::string error; !PrepareGameWorld(*world, error)) ADD_FAILURE() << error;
