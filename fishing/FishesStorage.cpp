@@ -22,7 +22,7 @@ void FishesStorage::AddFish(FishType type) {
     }
     Engine::GameObject* fish = Engine::Instantiate(model, basket);
     if (!fish) return;
-    const float baseHeight = static_cast<float>(activeObjectsCount) * FISH_OFFSET;
+    const float baseHeight = static_cast<float>(activeObjects.size()) * FISH_OFFSET;
     fish->transform().SetLocalRotation(Engine::Quaternion{1, 0, 0, 0});
     fish->transform().SetLocalScale(Engine::Vector3{0.0f});
     fish->transform().SetLocalPosition({0.0f, baseHeight, 0.0f});
@@ -38,13 +38,11 @@ void FishesStorage::AddFish(FishType type) {
         f->transform().SetLocalPosition({0.0f, baseHeight + c[3].Evaluate(t), 0.0f});
     });
     activeObjects.emplace_back(fish);
-    ++activeObjectsCount;
 }
 
 void FishesStorage::Reset() {
-    for (int i = 0; i < activeObjectsCount && i < static_cast<int>(activeObjects.size()); ++i)
-        if (Engine::GameObject* fish = activeObjects[static_cast<std::size_t>(i)].get()) fish->world().Destroy(fish);
-    activeObjectsCount = 0;
+    for (const auto& handle : activeObjects)
+        if (Engine::GameObject* fish = handle.get()) fish->world().Destroy(fish);
     activeObjects.clear();
 }
 

@@ -23,7 +23,7 @@ public:
     Engine::AnimationCurve movementAnimationCurve = Engine::AnimationCurve::Constant(0, 1, 0);  // metres above its place
 
     Engine::Transform* StorageTransform() const { return storageTransform.get(); }
-    int Count() const { return activeObjectsCount; }
+    int Count() const { return static_cast<int>(activeObjects.size()); }
     const std::vector<Engine::Handle<Engine::GameObject>>& ActiveObjects() const { return activeObjects; }
 
     // The kind's basket model on top of the stack.
@@ -35,7 +35,6 @@ public:
 
 private:
     std::vector<Engine::Handle<Engine::GameObject>> activeObjects;
-    int activeObjectsCount = 0;
 };
 
 }  // namespace Orvane::Kelporia::Fishing

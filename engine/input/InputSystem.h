@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/input/KeyCode.h"
@@ -13,8 +14,9 @@ namespace Engine {
 class World;
 
 // Per-world pointer and keyboard state. Platform events are queued as they come and applied in
-// the first step of the next frame, so "down" and "up" hold for exactly that frame.
-class InputSystem {
+// the first step of the next frame, so "down" and "up" hold for exactly that frame. Owned by its
+// world as a shared service: a source that may outlive the world keeps a weak reference.
+class InputSystem : public std::enable_shared_from_this<InputSystem> {
 public:
     static constexpr int kMouseButtons = 3;
 

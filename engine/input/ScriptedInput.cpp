@@ -7,8 +7,10 @@
 
 namespace Engine {
 
-ScriptedInput::ScriptedInput(World& world) : world_(world) {
-    sourceId_ = world_.service<InputSystem>().AddSource([this](InputSystem& input) {
+ScriptedInput::ScriptedInput(World& world) {
+    InputSystem& system = world.service<InputSystem>();
+    input_ = system.weak_from_this();
+    sourceId_ = system.AddSource([this](InputSystem& input) {
         if (frames_.empty()) return;
         for (const PlatformEvent& e : frames_.front()) input.Push(e);
         frames_.pop_front();
@@ -16,7 +18,9 @@ ScriptedInput::ScriptedInput(World& world) : world_(world) {
 }
 
 ScriptedInput::~ScriptedInput() {
-    if (auto* input = world_.findService<InputSystem>()) input->RemoveSource(sourceId_);
+    // Looked up through the weak reference: a world made later at the same address has its own
+    // sources, one of which may carry this id.
+    if (auto input = input_.lock()) input->RemoveSource(sourceId_);
 }
 
 void ScriptedInput::Frame(PlatformEvent e) { frames_.push_back({e}); }

@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -9,11 +10,13 @@
 
 namespace Engine {
 
+class InputSystem;
 class World;
 
 // A script of pointer and key actions for tests and the simulator, played one step per frame
 // into a world's input: each action takes the frames after the ones before it. Pointer ids
-// follow PlatformEvent (fingers 0 and up, kMouseLeft ...). Must not outlive its world.
+// follow PlatformEvent (fingers 0 and up, kMouseLeft ...). It may outlive its world (a test that
+// starts the game again): what is left of the script then plays nowhere.
 class ScriptedInput {
 public:
     explicit ScriptedInput(World& world);
@@ -43,7 +46,7 @@ public:
 private:
     void Frame(PlatformEvent e);
 
-    World& world_;
+    std::weak_ptr<InputSystem> input_;  // lapses with the world
     int sourceId_ = 0;
     std::deque<std::vector<PlatformEvent>> frames_;
     std::map<int, Vector2> positions_;  // where each pointer is at the end of the script so far

@@ -45,7 +45,9 @@ Canvas* Graphic::canvas() const {
 float Graphic::groupAlpha() const { return CanvasGroup::AlphaOf(gameObject()); }
 
 Color Graphic::drawColor() const {
-    return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a * groupAlpha()};
+    Color c = color_ * tint_;
+    c.a *= groupAlpha();
+    return c;
 }
 
 bool Graphic::IsDrawn() const {

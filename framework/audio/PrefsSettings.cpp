@@ -17,7 +17,12 @@ constexpr PrefsSettings::Key kKeys[] = {PrefsSettings::Key::Vibration, PrefsSett
 
 std::string BoolText(bool value) { return value ? "True" : "False"; }
 
-std::string Trim(std::string text);
+std::string Trim(std::string text) {
+    auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
+    text.erase(text.begin(), std::find_if_not(text.begin(), text.end(), blank));
+    text.erase(std::find_if_not(text.rbegin(), text.rend(), blank).base(), text.end());
+    return text;
+}
 
 // "True" or "False" in any case, with surrounding blanks, as the stored text form allows.
 std::optional<bool> ParseBool(std::string text) {
@@ -26,13 +31,6 @@ std::optional<bool> ParseBool(std::string text) {
     if (text == "true") return true;
     if (text == "false") return false;
     return std::nullopt;
-}
-
-std::string Trim(std::string text) {
-    auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
-    text.erase(text.begin(), std::find_if_not(text.begin(), text.end(), blank));
-    text.erase(std::find_if_not(text.rbegin(), text.rend(), blank).base(), text.end());
-    return text;
 }
 
 // The whole (trimmed) text as a number, or nothing.
@@ -56,10 +54,7 @@ std::string DoubleText(double value) {
 // The text form of Engine::DateTime::ToString, "yyyy-MM-dd HH:mm:ss" (surrounding blanks allowed);
 // false for any other text or an impossible date or time.
 bool TryParseDateTime(const std::string& text, Engine::DateTime& out) {
-    std::size_t b = text.find_first_not_of(" \t\r\n");
-    std::size_t e = text.find_last_not_of(" \t\r\n");
-    if (b == std::string::npos) return false;
-    const std::string t = text.substr(b, e - b + 1);
+    const std::string t = Trim(text);
     // Exactly "dddd-dd-dd dd:dd:dd".
     static constexpr const char* kShape = "dddd-dd-dd dd:dd:dd";
     if (t.size() != std::char_traits<char>::length(kShape)) return false;

@@ -266,6 +266,10 @@ void ContainerBehavior::PlaySpawnAnimation() {
 }
 
 void ContainerBehavior::Clear() {
+    // A cleared container is on its way out (it is destroyed at the end of the frame): from now
+    // on it takes and pays for no delivery, so the one that replaces it pays alone.
+    RemoveHandlers();
+    isAvailable = false;
     if (StorageBehavior* p = pile.get()) p->Clear();
     juicyBounce.Clear();
     containerUIIndicator.Clear();
@@ -273,11 +277,6 @@ void ContainerBehavior::Clear() {
         if (*tweenCase) (*tweenCase)->Kill();
         tweenCase->reset();
     }
-}
-
-void ContainerBehavior::StopDeliveries() {
-    RemoveHandlers();
-    isAvailable = false;
 }
 
 Engine::Vector3 ContainerBehavior::GetRandomExtractorPosition() const {

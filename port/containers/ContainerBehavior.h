@@ -72,9 +72,8 @@ public:
     // Hides model, badge and ground mark.
     void Disable();
     void Enable();
+    // Empties it and stops its deliveries: a cleared container is about to be destroyed.
     void Clear();
-    // A container being replaced: from now on it takes and pays for no delivery.
-    void StopDeliveries();
     Engine::Vector3 GetRandomExtractorPosition() const;
     Engine::Vector3 GetExtractorPosition() const;
 

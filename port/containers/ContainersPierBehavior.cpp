@@ -259,11 +259,7 @@ void ContainersPierBehavior::OnContainerUpgraded(bool second) {
     // A closed pier has no containers yet: the opening builds them of the current stage.
     if (old || IsActive()) {
         const int count = old ? old->Count() : 0;
-        // The old one stays until the end of the frame: it must not pay for what the new one takes.
-        if (old) {
-            old->StopDeliveries();
-            old->Clear();
-        }
+        if (old) old->Clear();
         if (second)
             SpawnSecondContainer();
         else

@@ -26,13 +26,12 @@ void BridgeBehavior::KillTweens() {
 
 void BridgeBehavior::Show(bool immediately) {
     gameObject().SetActive(true);
+    KillTweens();
     if (immediately) {
-        KillTweens();
         transform().SetPosition(openPosition);
         transform().SetLocalScale(Engine::Vector3{1.0f});
         return;
     }
-    KillTweens();
     transform().SetPosition(closedPosition);
     transform().SetLocalScale(kFolded);
     scaleTweenCase = TweenExtensions::DOScale(transform(), 1.0f, MOVE_DURATION)->SetEasing(Ease::Type::SineOut);
@@ -40,13 +39,12 @@ void BridgeBehavior::Show(bool immediately) {
 }
 
 void BridgeBehavior::Hide(bool immediately) {
+    KillTweens();
     if (immediately) {
-        KillTweens();
         transform().SetLocalScale(Engine::Vector3{0.0f});
         gameObject().SetActive(false);
         return;
     }
-    KillTweens();
     transform().SetPosition(openPosition);
     transform().SetLocalScale(Engine::Vector3{1.0f});
     scaleTweenCase = TweenExtensions::DOScale(transform(), kFolded, MOVE_DURATION)->SetEasing(Ease::Type::SineIn);

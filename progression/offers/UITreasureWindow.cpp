@@ -1,7 +1,5 @@
 #include "progression/offers/UITreasureWindow.h"
 
-#include "progression/ui/UIGame.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/publisher/PublisherService.h"
 #include "framework/currencies/CurrenciesHelper.h"

@@ -26,7 +26,7 @@ NavigationArrowCase::NavigationArrowCase(Engine::Transform* parent, Engine::Tran
 
 NavigationArrowCase::~NavigationArrowCase() {
     // The toggle lists plain pointers: a case dropped before its disabling must leave it.
-    if (isToggled) DistanceToggle::RemoveObject(this);
+    if (isShowing) DistanceToggle::RemoveObject(this);
 }
 
 Engine::Quaternion NavigationArrowCase::LookRotationTo(const Engine::Vector3& from, const Engine::Vector3& to) {
@@ -49,12 +49,9 @@ void NavigationArrowCase::Start() {
         graphics->SetLocalScale(Engine::Vector3{0.0f});
         scaleTweenCase = TweenExtensions::DOScale(*graphics, 1.0f, APPEAR_DURATION)->SetEasing(Ease::Type::SineIn);
     }
+    if (!isShowing) DistanceToggle::AddObject(this);
     isShowing = true;
     isVisible = false;
-    if (!isToggled) {
-        isToggled = true;
-        DistanceToggle::AddObject(this);
-    }
 }
 
 void NavigationArrowCase::Update() {
@@ -72,12 +69,9 @@ void NavigationArrowCase::KillScale() {
 void NavigationArrowCase::DisableArrow() {
     if (isTargetReached) return;
     isTargetReached = true;
+    if (isShowing) DistanceToggle::RemoveObject(this);
     isShowing = false;
     isVisible = false;
-    if (isToggled) {
-        isToggled = false;
-        DistanceToggle::RemoveObject(this);
-    }
     KillScale();
     Engine::Transform* graphics = graphicsTransform.get();
     if (!graphics) {

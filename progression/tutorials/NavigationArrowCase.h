@@ -54,9 +54,8 @@ private:
     Engine::Handle<Engine::Transform> arrowTransform;
     Engine::Handle<Engine::Transform> graphicsTransform;
     bool isTargetReached = false;
-    bool isShowing = false;
+    bool isShowing = false;  // also: listed by the distance toggle
     bool isVisible = false;
-    bool isToggled = false;  // listed by the distance toggle
     std::shared_ptr<TweenCase> scaleTweenCase;
 };
 

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "framework/tween/Tween.h"
 #include "framework/tween/TweenCaseFloat.h"
-#include "framework/tween/TweenExtensions.h"
 
 namespace Orvane::Kelporia {
 
@@ -20,18 +19,13 @@ void FloatingTextBehaviour::Awake() { defaultScale = transform().localScale(); }
 
 void FloatingTextBehaviour::Activate(const std::string& text) {
     if (auto* label = floatingText.get()) label->SetText(text);
-    for (auto* c : {&scaleCase, &moveCase})
-        if (*c) (*c)->Kill();
+    KillTweens();
     Engine::Handle<FloatingTextBehaviour> self(this);
     transform().SetLocalScale(Engine::Vector3(0));
     scaleCase = Tween::DoFloat(0, 1, scaleTime, [self](float t) {
         if (auto* s = self.get()) s->transform().SetLocalScale(s->defaultScale * s->scaleAnimationCurve.Evaluate(t));
     });
-    moveCase = TweenExtensions::DOMove(transform(), transform().position() + offset, time)
-                   ->SetEasing(easing)
-                   ->OnComplete([self] {
-                       if (auto* s = self.get()) s->gameObject().SetActive(false);
-                   });
+    StartDrift(offset, time, easing);
 }
 
 }  // namespace Orvane::Kelporia

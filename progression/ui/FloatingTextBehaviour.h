@@ -1,5 +1,4 @@
 #pragma once
-#include <memory>
 #include <string>
 
 #include "engine/animation/AnimationCurve.h"
@@ -8,7 +7,6 @@
 #include "engine/scene/TypeBuilder.h"
 #include "engine/ui/Text.h"
 #include "framework/tween/Ease.h"
-#include "framework/tween/TweenCase.h"
 #include "progression/ui/FloatingTextBaseBehaviour.h"
 
 namespace Orvane::Kelporia {
@@ -33,7 +31,6 @@ public:
 
 private:
     Engine::Vector3 defaultScale{1.0f};
-    std::shared_ptr<TweenCase> scaleCase, moveCase;
 };
 
 }  // namespace Orvane::Kelporia

@@ -1,6 +1,5 @@
 #include "progression/ui/FloatingTextFollowBehaviour.h"
 
-#include "engine/core/GameObject.h"
 #include "framework/tween/TweenExtensions.h"
 
 namespace Orvane::Kelporia {
@@ -18,16 +17,10 @@ void FloatingTextFollowBehaviour::Awake() { defaultScale = transform().localScal
 
 void FloatingTextFollowBehaviour::Activate(const std::string& text) {
     if (auto* label = floatingText.get()) label->SetText(text);
-    for (auto* c : {&scaleCase, &moveCase})
-        if (*c) (*c)->Kill();
-    Engine::Handle<FloatingTextFollowBehaviour> self(this);
+    KillTweens();
     transform().SetLocalScale(Engine::Vector3(0));
     scaleCase = TweenExtensions::DOScale(transform(), defaultScale, scaleTime)->SetEasing(scaleEasing);
-    moveCase = TweenExtensions::DOMove(transform(), transform().position() + offset, time)
-                   ->SetEasing(easing)
-                   ->OnComplete([self] {
-                       if (auto* s = self.get()) s->gameObject().SetActive(false);
-                   });
+    StartDrift(offset, time, easing);
 }
 
 }  // namespace Orvane::Kelporia

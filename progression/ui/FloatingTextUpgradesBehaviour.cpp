@@ -27,8 +27,8 @@ void FloatingTextUpgradesBehaviour::Activate(const std::string& text) {
     if (auto* label = floatingText.get()) label->SetText(text);
     // Only an upgrade that names its icon shows one (SetIconAndColor, right after).
     if (Engine::Image* image = iconImage.get()) image->SetEnabled(false);
-    for (auto* c : {&scaleCase, &moveCase, &fadeCase})
-        if (*c) (*c)->Kill();
+    KillTweens();
+    if (fadeCase) fadeCase->Kill();
     Engine::Transform* container = containerTransform.get();
     if (!container) container = &transform();
     if (Engine::CanvasGroup* group = containerCanvasGroup.get()) {

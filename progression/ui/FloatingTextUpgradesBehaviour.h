@@ -48,7 +48,7 @@ private:
     Engine::Handle<Engine::Transform> targetTransform;
     Engine::Vector3 targetOffset{0.0f};
     bool fixToTarget = false;
-    std::shared_ptr<TweenCase> scaleCase, moveCase, fadeCase;
+    std::shared_ptr<TweenCase> fadeCase;  // the growth and rise are the base's scaleCase and moveCase
 };
 
 }  // namespace Orvane::Kelporia

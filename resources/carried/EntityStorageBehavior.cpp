@@ -25,10 +25,6 @@ int EntityStorageBehavior::Capacity() const {
     return isCapacityLimited_ ? std::min(capacityLimit_, slotCount) : slotCount;
 }
 
-bool EntityStorageBehavior::HasFreeSlot() const {
-    return !IsFull() && nextAvailableSlotId_ >= 0 && nextAvailableSlotId_ < static_cast<int>(slots.size());
-}
-
 void EntityStorageBehavior::Awake() {
     StorageBehavior::Awake();
     if (isFish) {
@@ -45,7 +41,7 @@ void EntityStorageBehavior::SetJumperEnabled(bool value) {
 }
 
 bool EntityStorageBehavior::Store(ResourceBehavior* item) {
-    if (!item || !HasFreeSlot()) return false;
+    if (!item || IsFull()) return false;
     const SlotRef& slot = slots[static_cast<std::size_t>(nextAvailableSlotId_)];
     slot->item = item;
     DetachToRoot(*item);
@@ -69,7 +65,7 @@ void EntityStorageBehavior::PlaceAtOnce(ResourceBehavior& item, Slot& slot) {
 }
 
 bool EntityStorageBehavior::StoreInstant(ResourceBehavior* item) {
-    if (!item || !HasFreeSlot()) return false;
+    if (!item || IsFull()) return false;
     PlaceAtOnce(*item, *slots[static_cast<std::size_t>(nextAvailableSlotId_)]);
     ++nextAvailableSlotId_;
     if (IsFull()) InvokeOnFilled();
@@ -80,13 +76,13 @@ bool EntityStorageBehavior::StoreInstant(ResourceBehavior* item) {
 }
 
 bool EntityStorageBehavior::StoreInstant(const std::vector<ResourceBehavior*>& items) {
-    if (!HasFreeSlot()) return false;
+    if (IsFull()) return false;
     for (ResourceBehavior* item : items) {
         if (!item) continue;
         PlaceAtOnce(*item, *slots[static_cast<std::size_t>(nextAvailableSlotId_)]);
         ++nextAvailableSlotId_;
         InvokeOnItemStored(item->Type());
-        if (!HasFreeSlot()) break;  // the rest stay with the caller
+        if (IsFull()) break;  // the rest stay with the caller
     }
     if (IsFull()) InvokeOnFilled();
     SetJumperEnabled(true);

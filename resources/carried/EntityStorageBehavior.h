@@ -35,8 +35,6 @@ public:
     ResourceType CurrentResourceType() const;
 
     bool IsFull() const override { return nextAvailableSlotId_ >= Capacity(); }
-    // Room under the capacity and a slot to put it in.
-    bool HasFreeSlot() const;
     bool IsEmpty() const override { return nextAvailableSlotId_ == 0; }
     int Capacity() const override;
     int Count() const override { return nextAvailableSlotId_; }

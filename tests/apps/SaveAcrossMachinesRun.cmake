@@ -6,6 +6,7 @@
 # unreadable save starts again from nothing). No run may log an error or a warning.
 # Called by CTest with EMULATOR, KELPORIA and PROBE (the cross build's), HOST_KELPORIA and
 # HOST_PROBE (the host's) and DATA_DIR.
+include(${CMAKE_CURRENT_LIST_DIR}/../support/RunGame.cmake)
 foreach(program KELPORIA PROBE HOST_KELPORIA HOST_PROBE)
   if(NOT EXISTS "${${program}}")
     message(FATAL_ERROR "${${program}} is missing: build the host's kelporia and kelporia-save-probe "
@@ -43,19 +44,7 @@ foreach(run cross host cross)
     set(runner "")
     set(game "${HOST_KELPORIA}")
   endif()
-  execute_process(COMMAND ${runner} "${game}" --headless --seconds 60 --fixed-dt 0.02 --data-dir "${DATA_DIR}"
-                  RESULT_VARIABLE result ERROR_VARIABLE log OUTPUT_VARIABLE out)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "${game} exited with ${result}:\n${log}")
-  endif()
-  string(REGEX MATCH "(^|\n)(error|warning|fatal)[^\n]*" problem "${log}")
-  if(problem)
-    message(FATAL_ERROR "${game} logged a problem: ${problem}\n${log}")
-  endif()
-  file(STRINGS "${DATA_DIR}/save" records REGEX "LevelSave")
-  if(NOT records)
-    message(FATAL_ERROR "After ${game} the save holds no level record: the level was not loaded:\n${log}")
-  endif()
+  kelp_run_game("${game}" RUNNER "${runner}" GAME "${game}" SECONDS 60 FIXED_DT 0.02 WARNINGS LEVEL_RECORD LOG log)
 
   probe("${EMULATOR}" "${PROBE}" cross)
   probe("" "${HOST_PROBE}" host)

@@ -4,4 +4,4 @@ kelp_tests(fishing_tests fishing DEPS kelp_fishing kelp_characters_player kelp_e
 
 # The fishing mode on the real main scene and Level_1, with every class of the game.
 kelp_tests(fishing_game_tests fishing/game DEPS kelp_testsupport)
-kelp_link_game(fishing_game_tests)
+kelp_link_game(fishing_game_tests ${PROJECT_SOURCE_DIR}/tests/support/game/LevelGameTest.cpp)

@@ -15,6 +15,7 @@
 #include "resources/carried/SimpleEntityStorageBehavior.h"
 #include "resources/items/ResourceManager.h"
 #include "resources/storage/AbstractStorage.h"
+#include "tests/support/game/GameWorld.h"
 
 namespace Orvane::Kelporia::Testing {
 
@@ -25,16 +26,6 @@ const char* const kWorkerPools[] = {"Workers", "Trolley", "Trader", "Trolley Tra
 
 std::string Place(const Engine::Vector3& at) { return std::to_string(at.x) + ", " + std::to_string(at.z); }
 }  // namespace
-
-int ActiveCopies(const Pool& pool) {
-    int n = 0;
-    for (const auto& copy : pool.PooledObjects())
-        if (copy && copy->activeSelf()) ++n;
-    for (const auto& list : pool.MultiPooledObjects())
-        for (const auto& copy : list)
-            if (copy && copy->activeSelf()) ++n;
-    return n;
-}
 
 PlayWatch::PlayWatch(Engine::World& world) : world_(world) {
     for (const char* name : kCustomerPools)

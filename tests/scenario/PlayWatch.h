@@ -80,7 +80,4 @@ private:
     int servedCustomers_ = 0;
 };
 
-// Copies of the pool that are out (active), single and multi-template copies alike.
-int ActiveCopies(const Pool& pool);
-
 }  // namespace Orvane::Kelporia::Testing

@@ -9,6 +9,7 @@
 # - no run logs an error, and each writes the save back.
 # It reports the wall time each half took; the speed itself is measured, not tested.
 # EMULATOR (qemu for a cross build, else empty) runs the programs.
+include(${CMAKE_CURRENT_LIST_DIR}/../support/RunGame.cmake)
 file(REMOVE_RECURSE "${DATA_DIR}")
 file(MAKE_DIRECTORY "${DATA_DIR}")
 file(COPY "${SAVE_DIR}/save" DESTINATION "${DATA_DIR}")
@@ -39,21 +40,10 @@ endfunction()
 
 function(run seconds name)
   string(TIMESTAMP started "%s")
-  execute_process(COMMAND ${EMULATOR} "${KELPORIA}" --headless --fixed-dt 0.05 --seconds ${seconds} --data-dir "${DATA_DIR}"
-                  RESULT_VARIABLE result ERROR_VARIABLE log OUTPUT_VARIABLE out)
+  kelp_run_game("the ${name}" RUNNER "${EMULATOR}" GAME "${KELPORIA}" SECONDS ${seconds} FIXED_DT 0.05)
   string(TIMESTAMP finished "%s")
   math(EXPR took "${finished} - ${started}")
   message(STATUS "${name}: ${seconds} s of game time took ${took} s of wall time")
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "kelporia exited with ${result} in the ${name}:\n${log}")
-  endif()
-  string(REGEX MATCH "(^|\n)(error|fatal)[^\n]*" problem "${log}")
-  if(problem)
-    message(FATAL_ERROR "The ${name} logged a problem: ${problem}\n${log}")
-  endif()
-  if(NOT EXISTS "${DATA_DIR}/save")
-    message(FATAL_ERROR "No save file in ${DATA_DIR} after the ${name}:\n${log}")
-  endif()
 endfunction()
 
 math(EXPR half "${SECONDS} / 2")

@@ -46,6 +46,7 @@
 #include "tests/scenario/PlayWatch.h"
 #include "tests/scenario/ScriptedPlayer.h"
 #include "tests/scenario/TwoPiersFixture.h"
+#include "tests/support/game/GameWorld.h"
 
 namespace Orvane::Kelporia::Testing {
 namespace {

@@ -149,10 +149,7 @@ void CanvasDrawer::Switch(const Target& t) {
 
 void CanvasDrawer::AddImage(const Image& image, const Matrix4& model, const Color* tint) {
     Color c = image.drawColor();
-    if (const auto& sprite = image.sprite()) {
-        const Color& s = sprite->color();
-        c = {c.r * s.r, c.g * s.g, c.b * s.b, c.a * s.a};
-    }
+    if (const auto& sprite = image.sprite()) c = c * sprite->color();
     if (tint) c = *tint;
     if (c.a <= 0.0f) return;
     const Rect r = image.DrawingRect();

@@ -262,8 +262,7 @@ void WorldDrawer::AddSprite(const SpriteRenderer& r, Vector2 uv) {
     if (r.flipX()) std::swap(min.x, max.x);
     if (r.flipY()) std::swap(min.y, max.y);
     const Transform& t = r.transform();
-    const Color& tint = r.sprite()->color();
-    const Color c{r.color().r * tint.r, r.color().g * tint.g, r.color().b * tint.b, r.color().a * tint.a};
+    const Color c = r.color() * r.sprite()->color();
     batch_.AddQuad(V(t.TransformPoint({min.x, min.y, 0}), uv, c), V(t.TransformPoint({min.x, max.y, 0}), uv, c),
                    V(t.TransformPoint({max.x, max.y, 0}), uv, c), V(t.TransformPoint({max.x, min.y, 0}), uv, c));
 }

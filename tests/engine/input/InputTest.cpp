@@ -163,5 +163,20 @@ TEST_F(InputTest, QuitRequestStays) {
     EXPECT_TRUE(Input::quitRequested());
 }
 
+// A test that starts its world again may keep a script made for the old one: letting it go
+// afterwards must leave the new world's input alone (the new world can sit at the old one's
+// address, its first source under the old script's id).
+TEST_F(InputTest, AScriptThatOutlivesItsWorldLeavesTheNextWorldsInputAlone) {
+    Script().Wait(5);
+    world.reset();
+    world = std::make_unique<World>();
+    ScriptedInput next(*world);
+    next.KeyPress(KeyCode::Alpha4);
+    script.reset();
+    Step();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Alpha4)) << "the new world's script still plays";
+    EXPECT_EQ(next.pendingFrames(), 1);
+}
+
 }  // namespace
 }  // namespace Engine::Testing

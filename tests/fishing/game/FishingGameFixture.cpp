@@ -18,17 +18,11 @@
 #include "fishing/FishingFloatBehavior.h"
 #include "framework/input/FloatingJoystick.h"
 #include "framework/save/SaveController.h"
-#include "port/level/LevelController.h"
-#include "port/upgrades/UpgradesController.h"
-#include "port/zones/DistanceToggle.h"
-#include "progression/tutorials/TutorialController.h"
 #include "tests/support/game/GameWorld.h"
-#include "KelpPaths.h"
 
 namespace Orvane::Kelporia::Fishing::Testing {
 
 namespace {
-const std::filesystem::path kRepository = KELP_SOURCE_DIR;
 // Where the finger rests, clear of the pages' buttons, and how far a full push goes: the stick's
 // canvas matches the screen's height to 1920 units.
 Engine::Vector2 StickAt() {
@@ -43,32 +37,17 @@ Engine::Quaternion CameraYaw() {
 }
 }  // namespace
 
-std::filesystem::path FixtureSave(const std::string& name) { return kRepository / "tests" / "fixtures" / name; }
-
 FishingGameTest::FishingGameTest() {
-    if (std::string error; !Kelporia::Testing::PrepareGameWorld(*world, error)) ADD_FAILURE() << error;
-    Engine::Screen::SetResolution(1080, 1920);
     Engine::Random::InitState(11);
 }
 
-FishingGameTest::~FishingGameTest() {
-    finger.reset();
-    LevelController::Reset();
-    UpgradesController::Reset();
-    DistanceToggle::Reset();
-    SaveController::Reset();
-}
-
-void FishingGameTest::UseSave(const std::filesystem::path& folder) {
-    if (std::string error; !Kelporia::Testing::CopySaveFolder(folder, temp.path(), error)) ADD_FAILURE() << error;
-}
+FishingGameTest::~FishingGameTest() = default;
 
 bool FishingGameTest::StartGame(bool skipTutorials) {
-    if (!Load((kRepository / "assets" / "scenes" / "Game.json").string())) return false;
-    if (TutorialController* tutorials = TutorialController::Instance()) tutorials->skipTutorials = skipTutorials;
+    const bool started = LevelGameTest::StartGame(skipTutorials);
     finger = std::make_unique<Engine::ScriptedInput>(*world);
     pressed = false;
-    return StepUntil([] { return LevelController::IsLevelLoaded(); }, 10, kFrame);
+    return started;
 }
 
 bool FishingGameTest::Restart(bool skipTutorials) {
@@ -98,17 +77,17 @@ void FishingGameTest::Push(const Engine::Vector3& direction) {
         pressed = true;
     }
     finger->DragTo(StickAt() + Engine::Vector2{input.x, input.z} * StickReach(kStickRadius), 1);
-    Step(kFrame);
+    Step(kDt);
 }
 
 void FishingGameTest::Release() {
     if (pressed) finger->Release();
     pressed = false;
-    Step(kFrame);
+    Step(kDt);
 }
 
 bool FishingGameTest::WalkTo(const Engine::Vector3& point, double maxSeconds, const std::function<bool()>& arrived) {
-    for (double t = 0; t < maxSeconds; t += kFrame) {
+    for (double t = 0; t < maxSeconds; t += kDt) {
         if (arrived && arrived()) {
             Release();
             return true;
@@ -134,7 +113,7 @@ void FishingGameTest::SteerFloatTowards(const Engine::Vector3& target) {
         if (pressed) {
             Release();
         } else {
-            Step(kFrame);
+            Step(kDt);
         }
         return;
     }
@@ -169,7 +148,7 @@ FishBehavior* FishingGameTest::FishForImpl(const std::function<bool(const FishBe
     for (const auto& h : controller->SwimmingFish())
         if (h.get() && !h->IsMoving()) stoppedBefore.insert(h.get());
     const int hooks = controller->HooksAmount();
-    for (double t = 0; t < maxSeconds; t += kFrame) {
+    for (double t = 0; t < maxSeconds; t += kDt) {
         if (controller->HooksAmount() < hooks) {
             if (pressed) Release();
             for (const auto& h : controller->SwimmingFish())
@@ -189,7 +168,7 @@ FishBehavior* FishingGameTest::FishForImpl(const std::function<bool(const FishBe
         } else if (pressed) {
             Release();
         } else {
-            Step(kFrame);
+            Step(kDt);
         }
     }
     if (pressed) Release();
@@ -211,15 +190,8 @@ void FishingGameTest::TapObject(Engine::GameObject& element) {
     if (pressed) Release();
     Engine::ScriptedInput tap(*world);
     tap.PressAt(point).Release();
-    StepUntil([&] { return tap.done(); }, 2, kFrame);
-    Step(kFrame);
-}
-
-std::string FishingGameTest::Errors() const {
-    std::string out;
-    for (const auto& entry : log.entries())
-        if (entry.level == Engine::LogLevel::Error) out += entry.message + "\n";
-    return out;
+    StepUntil([&] { return tap.done(); }, 2, kDt);
+    Step(kDt);
 }
 
 }  // namespace Orvane::Kelporia::Fishing::Testing

@@ -6,8 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/input/ScriptedInput.h"
-#include "tests/engine/persistence/TempFolder.h"
-#include "tests/support/SceneFixture.h"
+#include "tests/support/game/LevelGameTest.h"
 
 namespace Engine {
 class GameObject;
@@ -20,22 +19,17 @@ class FishingController;
 
 namespace Orvane::Kelporia::Fishing::Testing {
 
-// A kept save of the repository: "two-piers" (both piers open, level 2) or "fishing" (the
-// fishing place open and its tutorial done).
-std::filesystem::path FixtureSave(const std::string& name);
-
-// The real game from its main scene on a data folder of its own, played with the floating
-// joystick as a player does: a finger held on the screen and moved each frame.
-class FishingGameTest : public Engine::Testing::SceneTest {
+// The real game from its main scene on a data folder of its own (it may start from the kept
+// "two-piers" save, both piers open at level 2, or "fishing", the fishing place open and its
+// tutorial done), played with the floating joystick as a player does: a finger held on the
+// screen and moved each frame.
+class FishingGameTest : public Kelporia::Testing::LevelGameTest {
 protected:
-    static constexpr double kFrame = 0.02;
     static constexpr float kStickRadius = 100.0f;  // pixels of a full push at the reference resolution
 
     FishingGameTest();
     ~FishingGameTest() override;
 
-    // Copies the save folder's files into the data folder before the game starts.
-    void UseSave(const std::filesystem::path& folder);
     // Loads the main scene (tutorials skipped or not) and steps until its level is loaded.
     bool StartGame(bool skipTutorials = true);
     // Writes the save, ends this game and starts it again on the same data folder.
@@ -59,10 +53,6 @@ protected:
     // A finger taps the middle of an interface element; fails the test when something else
     // lies over it there.
     void TapObject(Engine::GameObject& element);
-    // Every error line of the log, one a line.
-    std::string Errors() const;
-
-    Engine::Testing::TempFolder temp;
 
 private:
     FishBehavior* NearestFish(const std::function<bool(const FishBehavior&)>& wanted) const;

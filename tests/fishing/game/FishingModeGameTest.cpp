@@ -46,7 +46,7 @@ namespace {
 class FishingModeGameTest : public FishingGameTest {
 protected:
     void SetUp() override {
-        UseSave(FixtureSave("fishing"));
+        UseSave("fishing");
         ASSERT_TRUE(StartGame()) << Errors();
         fishing = Fishing();
         ASSERT_NE(fishing, nullptr);
@@ -67,7 +67,7 @@ protected:
     bool Requested(const FishBehavior& fish) const { return CountOf(fishing->RequirementsLeft(), fish.Type()) > 0; }
     bool StartFishingAtTheSpot() {
         return WalkTo(fishing->FishingZone()->transform().position(), 20, [&] { return fishing->IsFishing(); }) &&
-               StepUntil([&] { return fishing->IsFishing(); }, 2, kFrame);
+               StepUntil([&] { return fishing->IsFishing(); }, 2, kDt);
     }
     // A fish that leaves at least one asked-for fish to catch: one of a kind nobody asked for
     // when there is one, else an asked-for one while two or more are still to catch.
@@ -115,12 +115,12 @@ TEST_F(FishingModeGameTest, ThePlayerCatchesTheRequestedFishAndIsPaidAndLeavingR
     const Engine::Vector3 spot = fishing->FishingZone()->transform().position();
     ASSERT_TRUE(WalkTo(spot + Engine::Vector3{-2.0f, 0, 0})) << Errors();
     ASSERT_TRUE(WalkTo(spot + Engine::Vector3{2.0f, 0, 0})) << Errors();
-    StepSeconds(0.5, kFrame);
+    StepSeconds(0.5, kDt);
     EXPECT_FALSE(fishing->IsFishing()) << "the player ran through without stopping";
     EXPECT_FALSE(fishing->FishingZone()->IsWaitingForPlayerToStop()) << "leaving the spot stops its watch";
     ASSERT_TRUE(StartFishingAtTheSpot()) << Errors();
     EXPECT_FALSE(PlayerBehavior::Instance()->IsInputActive());
-    StepSeconds(0.5, kFrame);
+    StepSeconds(0.5, kDt);
     EXPECT_TRUE(page->IsPageDisplayed());
     EXPECT_TRUE(page->closeButton->activeSelf());
     ASSERT_EQ(page->Info().size(), asked.size());
@@ -148,39 +148,39 @@ TEST_F(FishingModeGameTest, ThePlayerCatchesTheRequestedFishAndIsPaidAndLeavingR
     while (!fishing->RequirementsLeft().empty()) {
         FishBehavior* fish = FishFor([&](const FishBehavior& f) { return Requested(f); }, 90);
         ASSERT_NE(fish, nullptr) << "left: " << fishing->RequirementsLeft().size() << "\n" << Errors();
-        StepSeconds(0.5, kFrame);
+        StepSeconds(0.5, kDt);
         for (const auto& row : page->Info())
             EXPECT_EQ(row->Amount(), row->MaxAmount() - CountOf(fishing->RequirementsLeft(), row->FishType()));
         if (!fishing->RequirementsLeft().empty()) {
-            ASSERT_TRUE(StepUntil([&] { return FishingController::FishingFloat()->IsActive(); }, 5, kFrame)) << "cast again";
+            ASSERT_TRUE(StepUntil([&] { return FishingController::FishingFloat()->IsActive(); }, 5, kDt)) << "cast again";
         }
     }
     EXPECT_EQ(fishing->CaughtFishes().size(), static_cast<std::size_t>(total));
 
     // The last catch ends the mode; everything is as it was before.
     const std::vector<Engine::Handle<FishingRequirementsUIBehavior>> rows = page->Info();
-    ASSERT_TRUE(StepUntil([&] { return !fishing->IsFishing(); }, 3, kFrame));
+    ASSERT_TRUE(StepUntil([&] { return !fishing->IsFishing(); }, 3, kDt));
     for (const auto& row : rows) EXPECT_TRUE(row->checkmarkImage->enabled()) << FishTypeName(row->FishType());
     EXPECT_FALSE(TutorialCamera::IsActive());
     EXPECT_EQ(CameraController::ActiveVirtualCamera()->cameraType, CameraType::Main);
-    StepSeconds(0.5, kFrame);
+    StepSeconds(0.5, kDt);
     EXPECT_FALSE(page->IsPageDisplayed());
-    EXPECT_TRUE(StepUntil([&] { return topPanel->alpha() == 1.0f; }, 1, kFrame)) << "the top panel is back";
+    EXPECT_TRUE(StepUntil([&] { return topPanel->alpha() == 1.0f; }, 1, kDt)) << "the top panel is back";
     EXPECT_TRUE(SameColor(Water(), water)) << "the water's colour comes back exactly";
     EXPECT_EQ(SettingsController::SettingsLevel(), tier);
     EXPECT_EQ(Engine::QualitySettings::GetQualityLevel(), quality);
     EXPECT_FALSE(seaport->fishingUnderwaterObject->activeSelf());
     EXPECT_FALSE(FishingController::FishingFloat()->gameObject().activeSelf());
     EXPECT_TRUE(fishing->SwimmingFish().empty());
-    ASSERT_TRUE(StepUntil([&] { return PlayerBehavior::Instance()->IsInputActive(); }, 2, kFrame));
+    ASSERT_TRUE(StepUntil([&] { return PlayerBehavior::Instance()->IsInputActive(); }, 2, kDt));
     EXPECT_EQ(PlayerBehavior::Instance()->FishingRod(), nullptr);
 
     // The customer takes the fish into his basket and pays the whole reward into his stack.
     MoneyStackBehaviour* stack = customer->MoneyStack();
-    ASSERT_TRUE(StepUntil([&] { return stack->Amount() == reward; }, 12, kFrame)) << Errors();
+    ASSERT_TRUE(StepUntil([&] { return stack->Amount() == reward; }, 12, kDt)) << Errors();
     EXPECT_EQ(customer->Basket().Count(), total);
-    ASSERT_TRUE(StepUntil([&] { return !fishing->IsActive(); }, 5, kFrame));
-    ASSERT_TRUE(StepUntil([] { return !TutorialCamera::IsActive(); }, 5, kFrame)) << "the camera has shown the customer";
+    ASSERT_TRUE(StepUntil([&] { return !fishing->IsActive(); }, 5, kDt));
+    ASSERT_TRUE(StepUntil([] { return !TutorialCamera::IsActive(); }, 5, kDt)) << "the camera has shown the customer";
     EXPECT_EQ(CameraController::ActiveVirtualCamera()->cameraType, CameraType::Main);
     EXPECT_EQ(CameraController::MainTarget(), PlayerBehavior::Transform());
     EXPECT_FALSE(UIGame::IsSeagulPaused);
@@ -189,7 +189,7 @@ TEST_F(FishingModeGameTest, ThePlayerCatchesTheRequestedFishAndIsPaidAndLeavingR
 
     const int money = CurrenciesController::Get(Currency::Type::Money);
     ASSERT_TRUE(WalkTo(stack->transform().position(), 20, [&] { return stack->Amount() == 0; })) << Errors();
-    ASSERT_TRUE(StepUntil([&] { return CurrenciesController::Get(Currency::Type::Money) >= money + reward; }, 3, kFrame));
+    ASSERT_TRUE(StepUntil([&] { return CurrenciesController::Get(Currency::Type::Money) >= money + reward; }, 3, kDt));
     EXPECT_EQ(Errors(), "");
 }
 
@@ -207,15 +207,15 @@ TEST_F(FishingModeGameTest, HooksRunOutOnWrongFishAndTheExtraHooksOfferOpensTheR
     ASSERT_NE(FishFor([&](const FishBehavior& f) { return Requested(f); }, 90), nullptr) << Errors();
     int hooks = fishing->HooksAmount();
     for (int tries = 0; fishing->HooksAmount() > 0 && tries < 10; ++tries) {
-        ASSERT_TRUE(StepUntil([&] { return FishingController::FishingFloat()->IsActive(); }, 5, kFrame));
+        ASSERT_TRUE(StepUntil([&] { return FishingController::FishingFloat()->IsActive(); }, 5, kDt));
         if (!HookSparingTheLast()) continue;
         EXPECT_EQ(fishing->HooksAmount(), --hooks) << "every hooked fish costs a hook";
         ASSERT_FALSE(fishing->RequirementsLeft().empty());
     }
     ASSERT_EQ(fishing->HooksAmount(), 0);
-    StepSeconds(0.5, kFrame);
+    StepSeconds(0.5, kDt);
     EXPECT_EQ(page->hooksPanel->hooksAmountText->text(), "0");
-    ASSERT_TRUE(StepUntil([&] { return window->IsPageDisplayed(); }, 3, kFrame)) << Errors();
+    ASSERT_TRUE(StepUntil([&] { return window->IsPageDisplayed(); }, 3, kDt)) << Errors();
     ASSERT_NE(window->ActiveContent(), nullptr);
     EXPECT_EQ(window->ActiveContent()->data->type, RVType::FishingHooks);
     EXPECT_TRUE(fishing->IsFishing());
@@ -226,15 +226,15 @@ TEST_F(FishingModeGameTest, HooksRunOutOnWrongFishAndTheExtraHooksOfferOpensTheR
     AdsManager::ForceReward = true;
     window->GetRewardButton();
     AdsManager::ForceReward = false;
-    ASSERT_TRUE(StepUntil([&] { return fishing->HooksAmount() == FishingController::EXTRA_HOOKS; }, 5, kFrame)) << Errors();
-    StepSeconds(0.2, kFrame);
+    ASSERT_TRUE(StepUntil([&] { return fishing->HooksAmount() == FishingController::EXTRA_HOOKS; }, 5, kDt)) << Errors();
+    StepSeconds(0.2, kDt);
     EXPECT_EQ(page->hooksPanel->hooksAmountText->text(), "2");
     EXPECT_FALSE(window->IsPageDisplayed());
-    ASSERT_TRUE(StepUntil([&] { return FishingController::FishingFloat()->IsActive(); }, 5, kFrame)) << "the rod casts again";
+    ASSERT_TRUE(StepUntil([&] { return FishingController::FishingFloat()->IsActive(); }, 5, kDt)) << "the rod casts again";
     // Unless the first hooks met an asked-for fish, a granted one goes for one, so that the
     // refusal has a catch to pay for.
     for (int tries = 0; fishing->HooksAmount() > 0 && tries < 10; ++tries) {
-        ASSERT_TRUE(StepUntil([&] { return FishingController::FishingFloat()->IsActive(); }, 5, kFrame));
+        ASSERT_TRUE(StepUntil([&] { return FishingController::FishingFloat()->IsActive(); }, 5, kDt));
         int left = 0;
         for (const auto& entry : fishing->RequirementsLeft()) left += entry.second;
         if (fishing->CaughtFishes().empty() && left > 1)
@@ -243,16 +243,16 @@ TEST_F(FishingModeGameTest, HooksRunOutOnWrongFishAndTheExtraHooksOfferOpensTheR
             HookSparingTheLast();
     }
     ASSERT_EQ(fishing->HooksAmount(), 0);
-    ASSERT_TRUE(StepUntil([&] { return window->IsPageDisplayed(); }, 5, kFrame)) << Errors();
-    StepSeconds(UIRewardWindow::ANIMATION_TIME, kFrame);
+    ASSERT_TRUE(StepUntil([&] { return window->IsPageDisplayed(); }, 5, kDt)) << Errors();
+    StepSeconds(UIRewardWindow::ANIMATION_TIME, kDt);
     ASSERT_NE(window->closeButton.get(), nullptr);
     TapObject(window->closeButton->gameObject());
-    ASSERT_TRUE(StepUntil([&] { return !fishing->IsFishing(); }, 3, kFrame)) << "refusing ends the mode";
+    ASSERT_TRUE(StepUntil([&] { return !fishing->IsFishing(); }, 3, kDt)) << "refusing ends the mode";
     const int caught = static_cast<int>(fishing->CaughtFishes().size());
     ASSERT_GE(caught, 1);
     ASSERT_LT(caught, 3);
     MoneyStackBehaviour* stack = customer->MoneyStack();
-    ASSERT_TRUE(StepUntil([&] { return stack->Amount() == perFish * caught; }, 12, kFrame)) << Errors();
+    ASSERT_TRUE(StepUntil([&] { return stack->Amount() == perFish * caught; }, 12, kDt)) << Errors();
     EXPECT_LT(perFish * caught, reward);
     EXPECT_EQ(Errors(), "");
 }
@@ -274,23 +274,23 @@ TEST_F(FishingModeGameTest, TheFirstSpecialRequestIsFreeAtHalfTheRewardAndTheNex
     EXPECT_EQ(amount % 25, 0) << "half of a multiple of 50";
 
     window->GetRewardButton();
-    ASSERT_TRUE(StepUntil([&] { return fishing->IsActive(); }, 2, kFrame)) << Errors();
+    ASSERT_TRUE(StepUntil([&] { return fishing->IsActive(); }, 2, kDt)) << Errors();
     EXPECT_TRUE(fishing->IsRewardedRequest());
     ASSERT_TRUE(customer->ActiveRequest().has_value());
     EXPECT_EQ(customer->ActiveRequest()->FishAmount(), FishingController::REWARDED_REQUEST_FISH);
     EXPECT_EQ(customer->ActiveRequest()->Reward(), amount);
     EXPECT_FALSE(offer.IsActive());
-    StepSeconds(FishingRV::HIDE_DELAY + 0.1, kFrame);
+    StepSeconds(FishingRV::HIDE_DELAY + 0.1, kDt);
     EXPECT_FALSE(offer.rvObject->activeSelf());
 
     // Shown again: the video is asked for now, and closing the window hides the offer.
     ASSERT_TRUE(WalkTo(offer.rvObject->transform().position() + Engine::Vector3{3, 0, 0})) << Errors();
-    StepSeconds(0.5, kFrame);
+    StepSeconds(0.5, kDt);
     offer.Activate();
     ASSERT_TRUE(WalkTo(offer.rvObject->transform().position(), 20, [&] { return window->IsPageDisplayed(); })) << Errors();
     EXPECT_FALSE(window->IsTutor());
     window->CloseButton();
-    StepSeconds(1.0, kFrame);
+    StepSeconds(1.0, kDt);
     EXPECT_FALSE(offer.IsActive());
     EXPECT_FALSE(offer.rvObject->activeSelf());
     EXPECT_TRUE(fishing->IsRewardedRequest()) << "the special request stays the active one";
@@ -303,11 +303,11 @@ TEST_F(FishingModeGameTest, ThePagesCloseButtonLeavesTheModeAndTheCustomerPaysFo
     const int perFish = customer->ActiveRequest()->RewardPerFish();
     ASSERT_TRUE(StartFishingAtTheSpot()) << Errors();
     ASSERT_NE(FishFor([&](const FishBehavior& f) { return Requested(f); }, 90), nullptr) << Errors();
-    ASSERT_TRUE(StepUntil([&] { return FishingController::FishingFloat()->IsActive(); }, 5, kFrame)) << "cast again";
+    ASSERT_TRUE(StepUntil([&] { return FishingController::FishingFloat()->IsActive(); }, 5, kDt)) << "cast again";
     ASSERT_TRUE(page->IsPageDisplayed());
     TapObject(*page->closeButton);
     EXPECT_FALSE(fishing->IsFishing());
-    ASSERT_TRUE(StepUntil([&] { return customer->MoneyStack()->Amount() == perFish; }, 12, kFrame)) << Errors();
+    ASSERT_TRUE(StepUntil([&] { return customer->MoneyStack()->Amount() == perFish; }, 12, kDt)) << Errors();
     EXPECT_EQ(Errors(), "");
 }
 
@@ -319,18 +319,18 @@ TEST_F(FishingModeGameTest, ARiderFishesOnceTheBoardIsAwayAndRidesAgainAfterward
     PlayerBehavior* player = PlayerBehavior::Instance();
     PlayerBehavior::ActivateHoverboard();
     ASSERT_TRUE(player->IsHoverboardActive()) << "the main scene's player has a board to ride";
-    StepSeconds(0.5, kFrame);
+    StepSeconds(0.5, kDt);
     ASSERT_TRUE(StartFishingAtTheSpot()) << Errors();
     EXPECT_FALSE(fishing->SwimmingFish().empty()) << "the water fills at once";
     EXPECT_EQ(player->FishingRod(), nullptr) << "no rod while the board is still under the player";
     EXPECT_TRUE(HoverboardSpawner::IsPaused);
-    ASSERT_TRUE(StepUntil([&] { return player->FishingRod() != nullptr; }, 3, kFrame)) << "the rod once the board is away";
+    ASSERT_TRUE(StepUntil([&] { return player->FishingRod() != nullptr; }, 3, kDt)) << "the rod once the board is away";
     EXPECT_FALSE(player->IsHoverboardActive());
-    ASSERT_TRUE(StepUntil([&] { return page->IsPageDisplayed(); }, 1, kFrame));
+    ASSERT_TRUE(StepUntil([&] { return page->IsPageDisplayed(); }, 1, kDt));
 
     TapObject(*page->closeButton);
     ASSERT_FALSE(fishing->IsFishing());
-    ASSERT_TRUE(StepUntil([&] { return player->IsHoverboardActive(); }, 5, kFrame)) << "the board comes back";
+    ASSERT_TRUE(StepUntil([&] { return player->IsHoverboardActive(); }, 5, kDt)) << "the board comes back";
     EXPECT_TRUE(player->IsInputActive());
     EXPECT_FALSE(HoverboardSpawner::IsPaused);
     EXPECT_EQ(Errors(), "");
@@ -342,13 +342,13 @@ TEST_F(FishingModeGameTest, NothingCaughtPaysNothingAndBringsTheSpecialRequestOf
     ASSERT_TRUE(WaitForRequest()) << Errors();
     EXPECT_FALSE(fishing->SpecialRequestOffer().IsActive()) << "a normal request puts the offer away";
     ASSERT_TRUE(StartFishingAtTheSpot()) << Errors();
-    ASSERT_TRUE(StepUntil([&] { return page->IsPageDisplayed(); }, 1, kFrame));
+    ASSERT_TRUE(StepUntil([&] { return page->IsPageDisplayed(); }, 1, kDt));
     TapObject(*page->closeButton);
     ASSERT_FALSE(fishing->IsFishing());
 
     FishingRequestUIIndicator& bubble = customer->RequestUIIndicator();
     ASSERT_NE(bubble.completeImage.get(), nullptr);
-    ASSERT_TRUE(StepUntil([&] { return bubble.completeImage->gameObject().activeInHierarchy(); }, 8, kFrame)) << Errors();
+    ASSERT_TRUE(StepUntil([&] { return bubble.completeImage->gameObject().activeInHierarchy(); }, 8, kDt)) << Errors();
     const Engine::Color cross = bubble.completeImage->color();
     EXPECT_TRUE(SameColor(cross, bubble.completeNegaviteColor)) << "the cross, not the tick";
     ASSERT_EQ(customer->Basket().Count(), 1);
@@ -356,11 +356,11 @@ TEST_F(FishingModeGameTest, NothingCaughtPaysNothingAndBringsTheSpecialRequestOf
     EXPECT_EQ(customer->Basket().ActiveObjects()[0]->name(), "BootPreview(Clone)");
 
     MoneyStackBehaviour* stack = customer->MoneyStack();
-    ASSERT_TRUE(StepUntil([&] { return !fishing->IsActive(); }, 8, kFrame)) << Errors();
+    ASSERT_TRUE(StepUntil([&] { return !fishing->IsActive(); }, 8, kDt)) << Errors();
     EXPECT_EQ(stack->Amount(), 0) << "nothing caught, nothing paid";
     EXPECT_FALSE(customer->Character()->activeSelf());
     EXPECT_FALSE(fishing->SpecialRequestOffer().IsActive());
-    ASSERT_TRUE(StepUntil([&] { return fishing->SpecialRequestOffer().IsActive(); }, 1.5, kFrame));
+    ASSERT_TRUE(StepUntil([&] { return fishing->SpecialRequestOffer().IsActive(); }, 1.5, kDt));
     EXPECT_TRUE(fishing->SpecialRequestOffer().rvObject->activeSelf());
     EXPECT_EQ(Errors(), "");
 }
@@ -374,15 +374,15 @@ TEST_F(FishingModeGameTest, TheHudsFishingButtonShowsTheCustomerOfTheOpenRequest
     FishingRequestUIIndicator& bubble = customer->RequestUIIndicator();
     const Engine::Vector3 far = bubble.DistancePointPosition() + Engine::Vector3{bubble.ShowingDistance() + 2.0f, 0, 0};
     ASSERT_TRUE(WalkTo({far.x, 0.0f, PlayerBehavior::Position().z}, 30)) << Errors();
-    ASSERT_TRUE(StepUntil([&] { return hud->IsFishingButtonActive(); }, 2, kFrame)) << "the button shows once the bubble is out of range";
-    StepSeconds(0.5, kFrame);
+    ASSERT_TRUE(StepUntil([&] { return hud->IsFishingButtonActive(); }, 2, kDt)) << "the button shows once the bubble is out of range";
+    StepSeconds(0.5, kDt);
     TapObject(*hud->fishingButtonObject);
     EXPECT_TRUE(TutorialCamera::IsActive());
     EXPECT_TRUE(bubble.IsForceActivated());
     EXPECT_FALSE(hud->IsFishingButtonActive());
-    ASSERT_TRUE(StepUntil([] { return !TutorialCamera::IsActive(); }, 10, kFrame));
+    ASSERT_TRUE(StepUntil([] { return !TutorialCamera::IsActive(); }, 10, kDt));
     EXPECT_FALSE(bubble.IsForceActivated());
-    StepSeconds(1.0, kFrame);
+    StepSeconds(1.0, kDt);
     EXPECT_FALSE(hud->IsFishingButtonActive()) << "used once, it stays away until the next request";
     EXPECT_EQ(Errors(), "");
 }

@@ -36,9 +36,9 @@ TEST_F(FishingTutorialGameTest, TheTutorialRunsOnceFromTheUnlockToThePickedMoney
     const Engine::Vector3 shown = customer->CameraPreviewPoint() ? customer->CameraPreviewPoint()->transform().position()
                                                                  : customer->transform().position();
     float nearest = 1e9f;
-    for (double t = 0; t < 12 && TutorialCamera::IsActive(); t += kFrame) {
+    for (double t = 0; t < 12 && TutorialCamera::IsActive(); t += kDt) {
         if (TutorialCamera::Target()) nearest = std::min(nearest, glm::distance(TutorialCamera::Target()->position(), shown));
-        Step(kFrame);
+        Step(kDt);
     }
     EXPECT_FALSE(TutorialCamera::IsActive());
     EXPECT_GT(nearest, 2.0f) << "the customer is not shown again";
@@ -50,7 +50,7 @@ TEST_F(FishingTutorialGameTest, TheTutorialRunsOnceFromTheUnlockToThePickedMoney
     EXPECT_TRUE(fishing->SpecialRequestOffer().IsActive());
     EXPECT_FALSE(customer->moneyCaseAnimation->gameObject().activeInHierarchy()) << "no request yet: no money case";
     EXPECT_EQ(customer->Basket().StorageTransform()->localScale().x, 0.0f) << "no request yet: no basket";
-    StepSeconds(3, kFrame);
+    StepSeconds(3, kDt);
     EXPECT_TRUE(TutorialEvents().empty()) << "no step is reported again";
     EXPECT_EQ(Errors(), "");
 }

@@ -50,7 +50,7 @@ bool FishingTutorialPlay::SentEvent(const std::string& name) const {
 }
 
 void FishingTutorialPlay::PlayTheTutorialToTheSecondRod() {
-    UseSave(FixtureSave("two-piers"));
+    UseSave("two-piers");
     ASSERT_TRUE(StartGame()) << Errors();
     // The docks' tutorials are skipped; the fishing one is played.
     TutorialController::Instance()->skipTutorials = false;
@@ -77,13 +77,13 @@ void FishingTutorialPlay::PlayTheTutorialToTheSecondRod() {
 
     // The level is reached: the badge dissolves and the camera shows the customer.
     ExperienceController::SetLevelDev(kFishingLevel);
-    ASSERT_TRUE(StepUntil([&] { return fishing->IsUnlocked(); }, 3, kFrame)) << Errors();
+    ASSERT_TRUE(StepUntil([&] { return fishing->IsUnlocked(); }, 3, kDt)) << Errors();
     EXPECT_FALSE(fishing->lockedByXPIndicator->gameObject().activeSelf());
     EXPECT_TRUE(tutorial->IsActive());
     EXPECT_EQ(tutorial->Progress(), FishingTutorial::STAGE_TAKE_REQUEST);
     EXPECT_TRUE(TutorialCamera::IsActive());
-    ASSERT_TRUE(StepUntil([&] { return customer->Character()->activeSelf(); }, 5, kFrame));
-    ASSERT_TRUE(StepUntil([] { return !TutorialCamera::IsActive(); }, 6, kFrame));
+    ASSERT_TRUE(StepUntil([&] { return customer->Character()->activeSelf(); }, 5, kDt));
+    ASSERT_TRUE(StepUntil([] { return !TutorialCamera::IsActive(); }, 6, kDt));
     EXPECT_FALSE(stand->gameObject().activeSelf());
     EXPECT_FALSE(fishing->IsActive()) << "no request before the player takes it";
     EXPECT_FALSE(fishing->RequestSpawner().IsActive());
@@ -107,9 +107,9 @@ void FishingTutorialPlay::PlayTheTutorialToTheSecondRod() {
     EXPECT_EQ(fishing->HooksAmount(), FishingController::TUTORIAL_HOOKS);
     EXPECT_TRUE(fishing->FishingZone()->gameObject().activeSelf());
     // The camera shows the fishing spot, and an arrow stands over it.
-    ASSERT_TRUE(StepUntil([&] { return tutorial->Arrow() != nullptr; }, 6, kFrame));
+    ASSERT_TRUE(StepUntil([&] { return tutorial->Arrow() != nullptr; }, 6, kDt));
     EXPECT_NEAR(tutorial->Arrow()->Position().y - fishing->FishingZone()->transform().position().y, FishingTutorial::ARROW_HEIGHT, 1e-3f);
-    ASSERT_TRUE(StepUntil([] { return !TutorialCamera::IsActive(); }, 6, kFrame));
+    ASSERT_TRUE(StepUntil([] { return !TutorialCamera::IsActive(); }, 6, kDt));
     EXPECT_EQ(TutorialEvents(), (std::vector<std::string>{"TutorialStarted", "RequestActivated"}));
 
     // The game closed while fishing is due: the request is posted again and the camera shows
@@ -125,13 +125,13 @@ void FishingTutorialPlay::PlayTheTutorialToTheSecondRod() {
     ASSERT_EQ(fishing->Requirements().size(), 1u);
     EXPECT_EQ(customer->ActiveRequest()->Reward(), FishingTutorial::TUTORIAL_REQUEST_REWARD);
     EXPECT_FALSE(stand->gameObject().activeSelf());
-    ASSERT_TRUE(StepUntil([&] { return tutorial->Arrow() != nullptr; }, 6, kFrame));
+    ASSERT_TRUE(StepUntil([&] { return tutorial->Arrow() != nullptr; }, 6, kDt));
     // The spot's focus may wait behind the level's preview of its next zone.
-    ASSERT_TRUE(StepUntil([] { return !TutorialCamera::IsActive(); }, 12, kFrame));
+    ASSERT_TRUE(StepUntil([] { return !TutorialCamera::IsActive(); }, 12, kDt));
 
     // The player stops on the spot: one asked-for fish with its arrow and three boots, four hooks.
     ASSERT_TRUE(WalkTo(fishing->FishingZone()->transform().position())) << Errors();
-    ASSERT_TRUE(StepUntil([&] { return fishing->IsFishing(); }, 2, kFrame)) << Errors();
+    ASSERT_TRUE(StepUntil([&] { return fishing->IsFishing(); }, 2, kDt)) << Errors();
     ASSERT_EQ(fishing->SwimmingFish().size(), 4u);
     int boots = 0;
     for (const auto& fish : fishing->SwimmingFish()) boots += fish->Type() == FishType::Boot ? 1 : 0;
@@ -140,37 +140,37 @@ void FishingTutorialPlay::PlayTheTutorialToTheSecondRod() {
     EXPECT_EQ(tutorial->Arrow(), nullptr) << "the spot's arrow goes once fishing starts";
     UIFishing* page = UIController::GetPage<UIFishing>();
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return page->IsPageDisplayed(); }, 1, kFrame));
+    ASSERT_TRUE(StepUntil([&] { return page->IsPageDisplayed(); }, 1, kDt));
     EXPECT_FALSE(page->closeButton->activeSelf()) << "no way out during the tutorial";
 
     // A boot swimming under the float on the way may bite first: it costs a hook, and the rod
     // casts again.
     const FishType asked = fishing->Requirements()[0].first;
     for (int hooks = FishingController::TUTORIAL_HOOKS; hooks > 0 && !fishing->RequirementsLeft().empty(); --hooks) {
-        ASSERT_TRUE(StepUntil([&] { return FishingController::FishingFloat()->IsActive(); }, 5, kFrame)) << Errors();
+        ASSERT_TRUE(StepUntil([&] { return FishingController::FishingFloat()->IsActive(); }, 5, kDt)) << Errors();
         ASSERT_NE(FishFor([asked](const FishBehavior& f) { return f.Type() == asked; }, 60), nullptr) << Errors();
         EXPECT_EQ(fishing->SwimmingFish().size(), 4u) << "nothing is added during the tutorial";
     }
     ASSERT_EQ(fishing->CaughtFishes(), std::vector<FishType>{asked});
-    ASSERT_TRUE(StepUntil([&] { return !fishing->IsFishing(); }, 3, kFrame)) << Errors();
+    ASSERT_TRUE(StepUntil([&] { return !fishing->IsFishing(); }, 3, kDt)) << Errors();
     EXPECT_EQ(tutorial->Progress(), FishingTutorial::STAGE_MONEY_PICKUP);
 
     MoneyStackBehaviour* stack = customer->MoneyStack();
     ASSERT_NE(stack, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return stack->Amount() == FishingTutorial::TUTORIAL_REQUEST_REWARD; }, 15, kFrame)) << Errors();
-    ASSERT_TRUE(StepUntil([&] { return !fishing->IsActive(); }, 5, kFrame));
+    ASSERT_TRUE(StepUntil([&] { return stack->Amount() == FishingTutorial::TUTORIAL_REQUEST_REWARD; }, 15, kDt)) << Errors();
+    ASSERT_TRUE(StepUntil([&] { return !fishing->IsActive(); }, 5, kDt));
     EXPECT_FALSE(tutorial->IsFinished()) << "the tutorial waits for the money to be picked up";
     EXPECT_FALSE(stand->gameObject().activeSelf());
 
     // The player picks the money up: the tutorial ends and the rod stand grows in.
     const int money = CurrenciesController::Get(Currency::Type::Money);
     ASSERT_TRUE(WalkTo(stack->transform().position(), 20, [&] { return tutorial->IsFinished(); })) << Errors();
-    ASSERT_TRUE(StepUntil([&] { return tutorial->IsFinished(); }, 5, kFrame)) << Errors();
+    ASSERT_TRUE(StepUntil([&] { return tutorial->IsFinished(); }, 5, kDt)) << Errors();
     EXPECT_TRUE(fishing->RequestSpawner().IsActive());
-    ASSERT_TRUE(StepUntil([&] { return stand->gameObject().activeSelf(); }, 1, kFrame));
-    StepSeconds(0.5, kFrame);
+    ASSERT_TRUE(StepUntil([&] { return stand->gameObject().activeSelf(); }, 1, kDt));
+    StepSeconds(0.5, kDt);
     EXPECT_NEAR(stand->transform().localScale().x, 1.0f, 1e-4f);
-    ASSERT_TRUE(StepUntil([&] { return CurrenciesController::Get(Currency::Type::Money) > money; }, 3, kFrame));
+    ASSERT_TRUE(StepUntil([&] { return CurrenciesController::Get(Currency::Type::Money) > money; }, 3, kDt));
     // Each step is reported once: the first two before the restart, the rest after it.
     EXPECT_EQ(TutorialEvents(), (std::vector<std::string>{"FishingStarted", "FishingFinished", "TutorialFinished"}));
     EXPECT_EQ(tutorial->SaveData()->lastAnalyticsProgressSent, 4);
@@ -186,8 +186,8 @@ void FishingTutorialPlay::PlayTheTutorialToTheSecondRod() {
     ASSERT_TRUE(rodZone->gameObject().activeInHierarchy());
     CurrenciesController::Add(Currency::Type::Money, rodZone->AmountLeft());
     ASSERT_TRUE(WalkTo(rodZone->transform().position(), 20, [&] { return rod->UpgradeLevel() == 1; })) << Errors();
-    ASSERT_TRUE(StepUntil([&] { return rod->UpgradeLevel() == 1; }, 20, kFrame)) << Errors();
-    StepSeconds(0.7, kFrame);
+    ASSERT_TRUE(StepUntil([&] { return rod->UpgradeLevel() == 1; }, 20, kDt)) << Errors();
+    StepSeconds(0.7, kDt);
     ASSERT_NE(stand->RodVisuals(), nullptr);
     EXPECT_EQ(stand->RodVisuals()->name(), "FishingRodVisuals_2(Clone)");
     EXPECT_NEAR(stand->RodVisuals()->transform().localScale().x, 1.0f, 1e-3f);

@@ -47,7 +47,7 @@ protected:
     // A few frames drawn, the last one read back.
     void Draw(int frames) {
         for (int i = 0; i < frames; ++i) {
-            Step(kFrame);
+            Step(kDt);
             window.Present(*world);
         }
         pixels = window.ReadPixels(width, height);
@@ -84,18 +84,18 @@ protected:
 };
 
 TEST_F(FishingPictureTest, TheWaterTheFloatTheFishAndThePagesRowsAreOnThePicture) {
-    UseSave(FixtureSave("fishing"));
+    UseSave("fishing");
     ASSERT_TRUE(StartGame()) << Errors();
     FishingController* fishing = Fishing();
     ASSERT_NE(fishing, nullptr);
     ASSERT_TRUE(StepUntil([&] { return fishing->IsActive(); }, fishing->RequestSpawner().maxSpawnDelay + 5, 0.05)) << Errors();
     ASSERT_TRUE(WalkTo(fishing->FishingZone()->transform().position(), 20, [&] { return fishing->IsFishing(); })) << Errors();
     FishingFloatBehavior* fishingFloat = FishingController::FishingFloat();
-    ASSERT_TRUE(StepUntil([&] { return fishingFloat->IsActive(); }, 5, kFrame));
+    ASSERT_TRUE(StepUntil([&] { return fishingFloat->IsActive(); }, 5, kDt));
 
     // The float goes over the nearest fish and stays on it until its catch bar has half filled.
     FishBehavior* fish = nullptr;
-    for (double t = 0; t < 30 && !(fish && fish->IsInsideFloat() && fish->Fill() > 0.5f); t += kFrame) {
+    for (double t = 0; t < 30 && !(fish && fish->IsInsideFloat() && fish->Fill() > 0.5f); t += kDt) {
         fish = nullptr;
         for (const auto& f : fishing->SwimmingFish())
             if (f->IsMoving() && (!fish || glm::distance(f->Position(), fishingFloat->transform().position()) <

@@ -10,7 +10,8 @@ if(NOT KELP_XVFB_RUN)
 endif()
 add_executable(fishing_picture_tests ${CMAKE_CURRENT_LIST_DIR}/FishingPictureTest.cpp)
 target_link_libraries(fishing_picture_tests PRIVATE kelp_engine_gl kelp_testsupport GTest::gtest GTest::gtest_main)
-kelp_link_game(fishing_picture_tests ${CMAKE_CURRENT_LIST_DIR}/../game/FishingGameFixture.cpp)
+kelp_link_game(fishing_picture_tests ${CMAKE_CURRENT_LIST_DIR}/../game/FishingGameFixture.cpp
+               ${PROJECT_SOURCE_DIR}/tests/support/game/LevelGameTest.cpp)
 add_test(NAME fishing_picture_tests
          COMMAND ${KELP_XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:fishing_picture_tests>)
 set_tests_properties(fishing_picture_tests PROPERTIES TIMEOUT 600 ENVIRONMENT

@@ -12,6 +12,7 @@
 # The game drops a save of another build identifier and moves an unreadable one aside: when the
 # build identifier or a saved record's members change, rewrite the fixture with the game:
 #   scripts/write-fixture first-pier
+include(${CMAKE_CURRENT_LIST_DIR}/../../support/RunGame.cmake)
 set(rewrite "If the save format or the build identifier changed, rewrite the fixture: scripts/write-fixture first-pier")
 file(REMOVE_RECURSE "${DATA_DIR}")
 file(MAKE_DIRECTORY "${DATA_DIR}")
@@ -44,18 +45,8 @@ if(NOT crew_level GREATER_EQUAL 1)
   message(FATAL_ERROR "The save fixture ${SAVE} has no hired crew (level ${crew_level})")
 endif()
 foreach(run first second)
-  execute_process(COMMAND ${EMULATOR} "${KELPORIA}" --headless --seconds 600 --fixed-dt 0.02 --data-dir "${DATA_DIR}"
-                  RESULT_VARIABLE result ERROR_VARIABLE log OUTPUT_VARIABLE out)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "The ${run} run of kelporia exited with ${result}:\n${log}")
-  endif()
-  string(REGEX MATCH "(^|\n)(error|fatal)[^\n]*" problem "${log}")
-  if(problem)
-    message(FATAL_ERROR "The ${run} run logged a problem: ${problem}\n${rewrite}\n${log}")
-  endif()
-  if(NOT EXISTS "${DATA_DIR}/save")
-    message(FATAL_ERROR "No save file in ${DATA_DIR} after the ${run} run:\n${log}")
-  endif()
+  kelp_run_game("the ${run} run of kelporia" RUNNER "${EMULATOR}" GAME "${KELPORIA}" SECONDS 600 FIXED_DT 0.02
+                HINT "${rewrite}" LOG log)
   set(before ${money})
   probe(money crew_level)
   math(EXPR earned "${money} - ${before}")

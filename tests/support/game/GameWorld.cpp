@@ -2,9 +2,11 @@
 
 #include "apps/kelporia/GameModules.h"
 #include "characters/player/PlayerBehavior.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/publisher/PublisherService.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "framework/pool/Pool.h"
 #include "framework/save/SaveController.h"
 #include "framework/tween/Tween.h"
 #include "integration/ads/Splitrun.h"
@@ -46,6 +48,16 @@ bool CopySaveFolder(const std::filesystem::path& from, const std::filesystem::pa
                                        code);
     if (code) error = "cannot copy " + from.string() + ": " + code.message();
     return !code;
+}
+
+int ActiveCopies(const Pool& pool) {
+    int n = 0;
+    for (const auto& copy : pool.PooledObjects())
+        if (copy && copy->activeSelf()) ++n;
+    for (const auto& list : pool.MultiPooledObjects())
+        for (const auto& copy : list)
+            if (copy && copy->activeSelf()) ++n;
+    return n;
 }
 
 }  // namespace Orvane::Kelporia::Testing

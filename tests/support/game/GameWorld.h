@@ -6,6 +6,10 @@ namespace Engine {
 class World;
 }
 
+namespace Orvane {
+class Pool;
+}
+
 namespace Orvane::Kelporia::Testing {
 
 // Readies a world to load the real main scene in this process, as the application readies its
@@ -18,5 +22,8 @@ bool PrepareGameWorld(Engine::World& world, std::string& error, double readyDela
 // Copies the files of a kept save folder into the data folder; false, with the reason, when one
 // cannot be copied.
 bool CopySaveFolder(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error);
+
+// Copies of the pool that are out (active), single and multi-template copies alike.
+int ActiveCopies(const Pool& pool);
 
 }  // namespace Orvane::Kelporia::Testing

@@ -37,12 +37,7 @@ std::filesystem::path LevelGameTest::FixtureFolder(const std::string& name) {
 }
 
 void LevelGameTest::UseSave(const std::string& fixture) {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(FixtureFolder(fixture), error))
-        if (entry.is_regular_file())
-            std::filesystem::copy_file(entry.path(), temp.path() / entry.path().filename(),
-                                       std::filesystem::copy_options::overwrite_existing, error);
-    if (error) ADD_FAILURE() << "cannot copy the " << fixture << " save: " << error.message();
+    if (std::string error; !CopySaveFolder(FixtureFolder(fixture), temp.path(), error)) ADD_FAILURE() << error;
 }
 
 bool LevelGameTest::StartGame(bool skipTutorials) {
@@ -66,15 +61,7 @@ void LevelGameTest::Teleport(const Engine::Vector3& at) {
         if (Engine::NavMeshAgent* agent = player->agent.get(); agent && agent->isActiveAndEnabled()) agent->Warp(at);
 }
 
-int LevelGameTest::Active(const Pool& pool) {
-    int n = 0;
-    for (const auto& copy : pool.PooledObjects())
-        if (copy && copy->activeSelf()) ++n;
-    for (const auto& list : pool.MultiPooledObjects())
-        for (const auto& copy : list)
-            if (copy && copy->activeSelf()) ++n;
-    return n;
-}
+int LevelGameTest::Active(const Pool& pool) { return ActiveCopies(pool); }
 
 std::string LevelGameTest::Errors() const {
     std::string out;

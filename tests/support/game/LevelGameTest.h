@@ -23,7 +23,7 @@ protected:
     LevelGameTest();
     ~LevelGameTest() override;
 
-    // A folder of tests/fixtures ("first-pier", "two-piers").
+    // A folder of tests/fixtures ("first-pier", "two-piers", "fishing").
     static std::filesystem::path FixtureFolder(const std::string& name);
     // Copies the fixture's files into the data folder; call before StartGame.
     void UseSave(const std::string& fixture);

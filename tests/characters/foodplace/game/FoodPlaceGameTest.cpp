@@ -53,12 +53,7 @@ protected:
     FoodPlaceGameTest() {
         if (std::string error; !PrepareGameWorld(*world, error)) ADD_FAILURE() << error;
         Engine::Screen::SetResolution(1080, 1920);
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(kRepository / "tests/fixtures/two-piers", error))
-            if (entry.is_regular_file())
-                std::filesystem::copy_file(entry.path(), temp.path() / entry.path().filename(),
-                                           std::filesystem::copy_options::overwrite_existing, error);
-        if (error) ADD_FAILURE() << "cannot copy the two-piers save: " << error.message();
+        if (std::string error; !CopySaveFolder(kRepository / "tests/fixtures/two-piers", temp.path(), error)) ADD_FAILURE() << error;
     }
     ~FoodPlaceGameTest() override {
         LevelController::Reset();

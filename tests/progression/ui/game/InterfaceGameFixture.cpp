@@ -64,12 +64,7 @@ void InterfaceGameTest::ResetProcessState() {
 }
 
 void InterfaceGameTest::UseFixtureSave(const std::string& name) {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(kRepository / "tests/fixtures" / name, error))
-        if (entry.is_regular_file())
-            std::filesystem::copy_file(entry.path(), temp.path() / entry.path().filename(),
-                                       std::filesystem::copy_options::overwrite_existing, error);
-    if (error) ADD_FAILURE() << "cannot copy the " << name << " save: " << error.message();
+    if (std::string error; !CopySaveFolder(kRepository / "tests/fixtures" / name, temp.path(), error)) ADD_FAILURE() << error;
 }
 
 void InterfaceGameTest::StartGame() {
