@@ -196,7 +196,7 @@ void WorldDrawer::AddMesh(const MeshRenderer& r, const View& view) {
         }
         // Blending reads the framebuffer back: software GL pays for it on every pixel, so
         // opaque colours draw without it.
-        (c.a < 1.0f ? transparent_ : opaque_).push_back(Item{gpu, s, mirrored, casts, depth, MeshInstance{model, c, wave}});
+        (c.a < 1.0f ? transparent_ : opaque_).push_back(Item{gpu, s, mirrored, casts, depth, MeshInstance{model, c, wave}, &r});
     }
     ++drawnMeshes_;
 }
@@ -272,11 +272,19 @@ void WorldDrawer::AddParticles(const ParticleSystem& p, const View& view, Vector
     const Vector3 up{view.view[0][1], view.view[1][1], view.view[2][1]};
     const bool local = p.main().simulationSpace == ParticleSystemSimulationSpace::Local;
     const Transform& t = p.transform();
+    // Each particle is an octagon facing the camera, so sparks and dust read as dots, not tiles:
+    // a middle band and the two sloping sides, three quads.
+    constexpr float k = 0.41421356f;  // tan(22.5 degrees): half an octagon's side over its half width
     for (const Particle& q : p.particles()) {
         const Vector3 centre = local ? t.TransformPoint(q.position) : q.position;
         const Vector3 r = right * (0.5f * q.size), u = up * (0.5f * q.size);
-        batch_.AddQuad(V(centre - r - u, uv, q.color), V(centre - r + u, uv, q.color), V(centre + r + u, uv, q.color),
-                       V(centre + r - u, uv, q.color));
+        const Color c = q.color;
+        batch_.AddQuad(V(centre - r * k - u, uv, c), V(centre - r * k + u, uv, c), V(centre + r * k + u, uv, c),
+                       V(centre + r * k - u, uv, c));
+        batch_.AddQuad(V(centre - r - u * k, uv, c), V(centre - r + u * k, uv, c), V(centre - r * k + u, uv, c),
+                       V(centre - r * k - u, uv, c));
+        batch_.AddQuad(V(centre + r * k - u, uv, c), V(centre + r * k + u, uv, c), V(centre + r + u * k, uv, c),
+                       V(centre + r - u * k, uv, c));
     }
 }
 
@@ -328,9 +336,16 @@ void WorldDrawer::Draw(RenderRegistry& registry, const View& view, unsigned whit
         if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
         if (a.mirrored != b.mirrored) return a.mirrored < b.mirrored;
         if (a.casts != b.casts) return a.casts < b.casts;
-        return a.depth < b.depth;
+        // Faces that lie in one plane (bills on a stack) are settled by which is drawn last, so
+        // equal depths fall back on the renderer: a renderer switched off and on again does not
+        // change how the others look.
+        if (a.depth != b.depth) return a.depth < b.depth;
+        return std::less<>{}(a.owner, b.owner);
     });
-    std::stable_sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    std::sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) {
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return std::less<>{}(a.owner, b.owner);
+    });
     instances_.clear();
     for (const Item& i : opaque_) instances_.push_back(i.instance);
     for (const Item& i : transparent_) instances_.push_back(i.instance);

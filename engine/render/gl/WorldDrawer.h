@@ -82,6 +82,7 @@ private:
         bool casts = true;      // into the sun's shadow map
         float depth = 0;        // in front of the eye
         MeshInstance instance;
+        const void* owner = nullptr;  // its renderer: ties keep one order whatever the registry's
     };
     void AddMesh(const MeshRenderer& r, const View& view);
     // The coarse form of a round built-in shape when it is small in this view, else `mesh`.

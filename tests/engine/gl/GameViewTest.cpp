@@ -187,8 +187,9 @@ TEST_F(GameViewTest, WithBothPiersRunningEachObjectShowsWhereTheCameraPutsIt) {
     int shown = 0;
     for (const Thing& t : things) {
         if (t.renderers.empty()) continue;
-        const PictureBox box = Project(BoundsOf(t.renderers));
-        if (box.empty() || box.bottom < h / 8 || box.width() * box.height() < 100) continue;  // out of view or under the money counter
+        const Engine::Bounds bounds = BoundsOf(t.renderers);
+        const PictureBox box = Project(bounds);
+        if (!InView(bounds) || box.width() * box.height() < 100) continue;
         int changed = 0;
         const PictureBox drawn = DrawnArea(t.renderers, &changed);
         // What stands in front of it may hide some, never all.
@@ -268,7 +269,11 @@ TEST_F(GameViewTest, TheFoodPlaceShowsItsCooksWaitersAndCustomersAtTheTables) {
         Run(1);
     }
     ASSERT_TRUE(seated()) << "a customer eats at a table";
-    Teleport(place->transform().position() + Engine::Vector3{0, 0, 1});
+    // Between the counters and the table where the customer eats, so the view holds both.
+    Engine::Vector3 table = place->transform().position();
+    for (const auto& t : place->ChefBar()->tables)
+        if (const FoodPlaceTable* at = t.get(); at && at->Customer() && at->Customer()->FoodReceived > 0) table = at->transform().position();
+    Teleport((place->transform().position() + table) * 0.5f + Engine::Vector3{0, 0, 1});
     SetTier(kHigh);
     Draw("food-place");
     SetTier(kLow);
@@ -284,8 +289,10 @@ TEST_F(GameViewTest, TheFoodPlaceShowsItsCooksWaitersAndCustomersAtTheTables) {
     int shown = 0;
     for (const Thing& t : things) {
         const auto renderers = Renderers(*t.object);
-        const PictureBox box = Project(BoundsOf(renderers));
-        if (renderers.empty() || box.empty() || box.bottom < h / 8) continue;
+        if (renderers.empty()) continue;
+        const Engine::Bounds bounds = BoundsOf(renderers);
+        const PictureBox box = Project(bounds);
+        if (!InView(bounds)) continue;
         int changed = 0;
         const PictureBox drawn = DrawnArea(renderers, &changed);
         EXPECT_GT(changed, 40) << t.name;

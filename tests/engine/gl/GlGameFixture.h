@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "engine/render/RenderRegistry.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include "engine/physics/Bounds.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/gl/GlWindow.h"
 #include "framework/save/SaveController.h"
 #include "port/level/LevelController.h"
@@ -108,6 +111,12 @@ protected:
         auto clip = [](float v, int hi) { return std::clamp(static_cast<int>(v), 0, hi); };
         return {clip(left, w), clip(top, h), clip(right + 1, w), clip(bottom + 1, h)};
     }
+    // An object counts as in view when its middle is on the screen below the money counter's
+    // band: a box that only reaches in at an edge may show nothing but its part under the water.
+    bool InView(const Engine::Bounds& b) const {
+        const Engine::Vector2 p = Project(b.center);
+        return p.x >= 0 && p.x < w && p.y >= h / 8.0f && p.y < h;
+    }
     // The mesh renderers of an object and everything below it that draw now.
     static std::vector<Engine::MeshRenderer*> Renderers(Engine::GameObject& root) {
         std::vector<Engine::MeshRenderer*> out;
@@ -137,6 +146,9 @@ protected:
         for (auto* r : renderers) r->SetEnabled(false);
         Draw();
         for (auto* r : renderers) r->SetEnabled(true);
+        // Enabled again, they are culled until the frame's visibility pass: run it now, so the
+        // next picture has them.
+        world->service<Engine::RenderRegistry>().UpdateVisibility();
         PictureBox box{w, h, 0, 0};
         int n = 0;
         for (int y = 0; y < h; ++y)

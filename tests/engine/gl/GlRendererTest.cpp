@@ -202,6 +202,8 @@ TEST_F(GlRendererTest, LinesSpritesAndParticlesAreDrawnInTheirColours) {
     EXPECT_TRUE(at({0, 2, 0}).Near(255, 255, 0)) << "line";
     EXPECT_TRUE(at({0, -2, 0}).Near(0, 255, 255)) << "sprite";
     EXPECT_TRUE(at({3, -2, 0}).Near(255, 0, 255)) << "particles";
+    EXPECT_TRUE(at({2.55f, -2, 0}).Near(255, 0, 255)) << "a particle reaches out to its size";
+    EXPECT_TRUE(at({2.55f, -1.55f, 0}).Near(26, 51, 153)) << "a particle is a dot, without a tile's corners";
     EXPECT_TRUE(at({0, 3, 0}).Near(26, 51, 153)) << "beside the line";
 }
 
