@@ -1,11 +1,9 @@
 #include "engine/animation/AnimationMotionLibrary.h"
 
-#include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
 
 #include "KelpPaths.h"
-#include "engine/scene/AssetNames.h"
+#include "engine/scene/AssetFile.h"
 
 namespace Engine {
 namespace {
@@ -25,25 +23,11 @@ LibraryState& state() {
 std::shared_ptr<const AnimationMotion> AnimationMotionLibrary::Get(std::string_view name, std::string& error) {
     LibraryState& s = state();
     if (auto it = s.motions.find(name); it != s.motions.end()) return it->second;
-    if (!IsSafeRelativeAssetName(name)) {
-        error = "'" + std::string(name) + "' is not a valid motion name";
-        return nullptr;
-    }
-    const std::string path = s.folder + "/" + std::string(name) + ".json";
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": file not found";
-        return nullptr;
-    }
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(in, nullptr, true, true);
-    } catch (const nlohmann::json::parse_error& e) {
-        error = path + ": " + e.what();
-        return nullptr;
-    }
+    std::string path;
+    const auto j = ReadAssetJson(s.folder, name, "motion", true, path, error);
+    if (!j) return nullptr;
     std::string why;
-    auto m = AnimationMotion::FromJson(j, std::string(name), why);
+    auto m = AnimationMotion::FromJson(*j, std::string(name), why);
     if (!m) {
         error = path + ": " + why;
         return nullptr;

@@ -1,9 +1,7 @@
 #include "engine/animation/AnimatorControllerLibrary.h"
-#include "engine/scene/AssetNames.h"
+#include "engine/scene/AssetFile.h"
 
-#include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
 #include "KelpPaths.h"
 
 namespace Engine {
@@ -24,25 +22,11 @@ LibraryState& state() {
 std::shared_ptr<const AnimatorController> AnimatorControllerLibrary::Get(std::string_view name, std::string& error) {
     LibraryState& s = state();
     if (auto it = s.controllers.find(name); it != s.controllers.end()) return it->second;
-    if (!IsSafeRelativeAssetName(name)) {
-        error = "'" + std::string(name) + "' is not a valid animator controller name";
-        return nullptr;
-    }
-    const std::string path = s.folder + "/" + std::string(name) + ".json";
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": file not found";
-        return nullptr;
-    }
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        error = path + ": " + e.what();
-        return nullptr;
-    }
+    std::string path;
+    const auto j = ReadAssetJson(s.folder, name, "animator controller", false, path, error);
+    if (!j) return nullptr;
     std::string why;
-    auto c = AnimatorController::FromJson(j, std::string(name), why);
+    auto c = AnimatorController::FromJson(*j, std::string(name), why);
     if (!c) {
         error = path + ": " + why;
         return nullptr;

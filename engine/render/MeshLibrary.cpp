@@ -1,12 +1,10 @@
 #include "engine/render/MeshLibrary.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
 
 #include "KelpPaths.h"
-#include "engine/scene/AssetNames.h"
+#include "engine/scene/AssetFile.h"
 
 namespace Engine {
 namespace {
@@ -117,25 +115,11 @@ std::shared_ptr<Mesh> MeshLibrary::FromJson(const nlohmann::json& j, std::string
 std::shared_ptr<Mesh> MeshLibrary::Get(std::string_view name, std::string& error) {
     LibraryState& s = state();
     if (auto it = s.meshes.find(name); it != s.meshes.end()) return it->second;
-    if (!IsSafeRelativeAssetName(name)) {
-        error = "'" + std::string(name) + "' is not a valid mesh name";
-        return nullptr;
-    }
-    const std::string path = s.folder + "/" + std::string(name) + ".json";
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": file not found";
-        return nullptr;
-    }
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(in, nullptr, true, true);
-    } catch (const nlohmann::json::parse_error& e) {
-        error = path + ": " + e.what();
-        return nullptr;
-    }
+    std::string path;
+    const auto j = ReadAssetJson(s.folder, name, "mesh", true, path, error);
+    if (!j) return nullptr;
     std::string why;
-    auto m = FromJson(j, std::string(name), why);
+    auto m = FromJson(*j, std::string(name), why);
     if (!m) {
         error = path + ": " + why;
         return nullptr;
