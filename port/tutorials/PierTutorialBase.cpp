@@ -1,6 +1,5 @@
 #include "port/tutorials/PierTutorialBase.h"
 
-#include "engine/core/Debug.h"
 #include "framework/save/SaveController.h"
 #include "port/zones/UpgradePurchaseZoneBehavior.h"
 #include "progression/camera/TutorialCamera.h"
@@ -9,22 +8,7 @@
 
 namespace Orvane::Kelporia {
 
-void PierTutorialBase::OnEnable() { TutorialController::RegisterTutorial(this); }
-
-void PierTutorialBase::OnDisable() { TutorialController::RemoveTutorial(this); }
-
-std::string PierTutorialBase::SaveKey(TutorialID id) { return "TUTORIAL:" + ToString(id); }
-
-void PierTutorialBase::Initialise() {
-    if (isInitialised) return;
-    isInitialised = true;
-    saveData = SaveController::GetSaveObject<TutorialBaseSave>(SaveKey(tutorialId));
-    if (!saveData) {
-        // Without the save system the tutorial still runs, from its start, and keeps nothing.
-        Engine::Debug::LogError("[Tutorial]: No save record for {}; it starts from its first stage", ToString(tutorialId));
-        saveData = std::make_shared<TutorialBaseSave>();
-    }
-}
+void PierTutorialBase::Initialise() { LoadRecord(true); }
 
 void PierTutorialBase::StartTutorial() {
     if (!isInitialised) Initialise();

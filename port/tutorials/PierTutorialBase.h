@@ -2,13 +2,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/scene/TypeBuilder.h"
 #include "framework/core/SimpleCallback.h"
 #include "port/level/PierTutorial.h"
-#include "progression/tutorials/ITutorial.h"
-#include "progression/tutorials/TutorialBaseSave.h"
+#include "progression/tutorials/SavedTutorial.h"
 
 namespace Orvane::Kelporia {
 
@@ -17,18 +15,8 @@ class UpgradePurchaseZoneBehavior;
 
 // What the pier tutorials share: registration while enabled, the saved record, the one arrow
 // shown at a time and the camera focus used to show each step.
-class PierTutorialBase : public Engine::Behaviour, public ITutorial, public IPierTutorial {
+class PierTutorialBase : public SavedTutorial, public IPierTutorial {
 public:
-    TutorialID tutorialId = TutorialID::None;
-
-    void OnEnable() override;
-    void OnDisable() override;
-
-    TutorialID GetTutorialID() const override { return tutorialId; }
-    bool IsActive() const override { return saveData && saveData->isActive; }
-    bool IsFinished() const override { return saveData && saveData->isFinished; }
-    bool IsInitialised() const override { return isInitialised; }
-    int Progress() const override { return saveData ? saveData->progress : 0; }
     // Once: fetches the record "TUTORIAL:{id name}".
     void Initialise() override;
     // Marks the record active and enters the saved stage.
@@ -36,8 +24,6 @@ public:
     void FinishTutorial() override;
 
     TutorialArrowCase* ActiveArrow() const { return activeArrowCase.get(); }
-    // The record's key for an id.
-    static std::string SaveKey(TutorialID id);
 
 protected:
     // Enters the stage held in the record; a stage it does not know does nothing.
@@ -52,8 +38,6 @@ protected:
     static void ActivateZone(UpgradePurchaseZoneBehavior* zone, bool highlight);
     static void DisableZone(UpgradePurchaseZoneBehavior* zone);
 
-    bool isInitialised = false;
-    std::shared_ptr<TutorialBaseSave> saveData;
     std::shared_ptr<TutorialArrowCase> activeArrowCase;
 };
 

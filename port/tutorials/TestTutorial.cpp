@@ -4,21 +4,10 @@
 #include "engine/core/Debug.h"
 #include "engine/scene/TypeBuilder.h"
 #include "framework/save/SaveController.h"
-#include "port/tutorials/PierTutorialBase.h"
-#include "progression/tutorials/TutorialController.h"
 
 namespace Orvane::Kelporia {
 
-void TestTutorial::OnEnable() { TutorialController::RegisterTutorial(this); }
-
-void TestTutorial::OnDisable() { TutorialController::RemoveTutorial(this); }
-
-void TestTutorial::Initialise() {
-    if (isInitialised) return;
-    isInitialised = true;
-    saveData = SaveController::GetSaveObject<TutorialBaseSave>(PierTutorialBase::SaveKey(tutorialId));
-    if (!saveData) saveData = std::make_shared<TutorialBaseSave>();
-}
+void TestTutorial::Initialise() { LoadRecord(false); }
 
 void TestTutorial::StartTutorial() {
     if (!isInitialised) Initialise();

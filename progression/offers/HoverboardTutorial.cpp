@@ -1,27 +1,11 @@
 #include "progression/offers/HoverboardTutorial.h"
 
-#include <fmt/format.h>
-
-#include "engine/core/Debug.h"
 #include "framework/save/SaveController.h"
 #include "progression/offers/HoverboardRVBehavior.h"
-#include "progression/tutorials/TutorialController.h"
 
 namespace Orvane::Kelporia {
 
-void HoverboardTutorial::OnEnable() { TutorialController::RegisterTutorial(this); }
-
-void HoverboardTutorial::OnDisable() { TutorialController::RemoveTutorial(this); }
-
-void HoverboardTutorial::Initialise() {
-    if (isInitialised) return;
-    isInitialised = true;
-    saveData = SaveController::GetSaveObject<TutorialBaseSave>(fmt::format(fmt::runtime(SAVE_IDENTIFIER), ToString(tutorialId)));
-    if (!saveData) {
-        Engine::Debug::LogError("[Tutorial]: No save record for {}; it starts from its first stage", ToString(tutorialId));
-        saveData = std::make_shared<TutorialBaseSave>();
-    }
-}
+void HoverboardTutorial::Initialise() { LoadRecord(true); }
 
 void HoverboardTutorial::LinkHoverboard(HoverboardRVBehavior* rv) { hoverRV = rv; }
 

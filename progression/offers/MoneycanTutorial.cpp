@@ -1,27 +1,11 @@
 #include "progression/offers/MoneycanTutorial.h"
 
-#include <fmt/format.h>
-
-#include "engine/core/Debug.h"
 #include "framework/save/SaveController.h"
 #include "progression/offers/MoneyRVBehavior.h"
-#include "progression/tutorials/TutorialController.h"
 
 namespace Orvane::Kelporia {
 
-void MoneycanTutorial::OnEnable() { TutorialController::RegisterTutorial(this); }
-
-void MoneycanTutorial::OnDisable() { TutorialController::RemoveTutorial(this); }
-
-void MoneycanTutorial::Initialise() {
-    if (isInitialised) return;
-    isInitialised = true;
-    saveData = SaveController::GetSaveObject<TutorialBaseSave>(fmt::format(fmt::runtime(SAVE_IDENTIFIER), ToString(tutorialId)));
-    if (!saveData) {
-        Engine::Debug::LogError("[Tutorial]: No save record for {}; it starts from its first stage", ToString(tutorialId));
-        saveData = std::make_shared<TutorialBaseSave>();
-    }
-}
+void MoneycanTutorial::Initialise() { LoadRecord(true); }
 
 void MoneycanTutorial::LinkMoneycan(MoneyRVBehavior* can, int left) {
     moneyRV = can;
