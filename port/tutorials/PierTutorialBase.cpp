@@ -17,12 +17,6 @@ void PierTutorialBase::StartTutorial() {
     EnterStage(saveData->progress);
 }
 
-void PierTutorialBase::FinishTutorial() {
-    if (!isInitialised) Initialise();
-    saveData->isFinished = true;
-    SaveController::MarkAsSaveIsRequired();
-}
-
 void PierTutorialBase::SetProgress(int stage) {
     saveData->progress = stage;
     SaveController::MarkAsSaveIsRequired();

@@ -21,7 +21,6 @@ public:
     void Initialise() override;
     // Marks the record active and enters the saved stage.
     void StartTutorial() override;
-    void FinishTutorial() override;
 
     TutorialArrowCase* ActiveArrow() const { return activeArrowCase.get(); }
 

@@ -15,12 +15,6 @@ void TestTutorial::StartTutorial() {
     if (Engine::Transform* point = newSpawnPoint.get()) PlayerBehavior::SetPosition(point->position());
 }
 
-void TestTutorial::FinishTutorial() {
-    if (!isInitialised) Initialise();
-    saveData->isFinished = true;
-    SaveController::MarkAsSaveIsRequired();
-}
-
 void TestTutorial::Reflect(Engine::TypeBuilder<TestTutorial>& t) {
     t.Field("tutorialId", &TestTutorial::tutorialId).Field("newSpawnPoint", &TestTutorial::newSpawnPoint);
 }

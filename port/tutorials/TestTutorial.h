@@ -23,7 +23,6 @@ public:
     void Initialise() override;
     // Logs "TEST TUTORIAL" and moves the player to the spawn point.
     void StartTutorial() override;
-    void FinishTutorial() override;
 
     static void Reflect(Engine::TypeBuilder<TestTutorial>& t);
 };

@@ -45,12 +45,6 @@ void HoverboardTutorial::OnHidden() {
     hiddenConnection = {};
 }
 
-void HoverboardTutorial::FinishTutorial() {
-    if (!isInitialised) Initialise();
-    saveData->isFinished = true;
-    SaveController::MarkAsSaveIsRequired();
-}
-
 void HoverboardTutorial::ResetTutorial() {
     if (!isInitialised) Initialise();
     saveData->isFinished = false;

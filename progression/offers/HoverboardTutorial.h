@@ -20,7 +20,6 @@ public:
 
     void Initialise() override;
     void StartTutorial() override;
-    void FinishTutorial() override;
     // The developer console gives the free ride again.
     void ResetTutorial();
 

@@ -41,12 +41,6 @@ void MoneycanTutorial::OnHidden() {
     hiddenConnection = {};
 }
 
-void MoneycanTutorial::FinishTutorial() {
-    if (!isInitialised) Initialise();
-    saveData->isFinished = true;
-    SaveController::MarkAsSaveIsRequired();
-}
-
 void MoneycanTutorial::Reflect(Engine::TypeBuilder<MoneycanTutorial>& t) {
     t.Field("tutorialId", &MoneycanTutorial::tutorialId);
 }

@@ -20,7 +20,6 @@ public:
 
     void Initialise() override;
     void StartTutorial() override;
-    void FinishTutorial() override;
 
     void LinkMoneycan(MoneyRVBehavior* moneyRV, int amountLeft);
 

@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
 #include "framework/save/SaveController.h"
@@ -27,9 +29,15 @@ public:
     bool IsFinished() const override { return saveData && saveData->isFinished; }
     bool IsInitialised() const override { return isInitialised; }
     int Progress() const override { return saveData ? saveData->progress : 0; }
+    // Marks the record finished, to be written with the next save.
+    void FinishTutorial() override {
+        if (!isInitialised) Initialise();
+        saveData->isFinished = true;
+        SaveController::MarkAsSaveIsRequired();
+    }
 
     // The record's key for an id.
-    static std::string SaveKey(TutorialID id) { return "TUTORIAL:" + ToString(id); }
+    static std::string SaveKey(TutorialID id) { return fmt::format(fmt::runtime(SAVE_IDENTIFIER), ToString(id)); }
 
 protected:
     explicit SavedTutorial(TutorialID id = TutorialID::None) : tutorialId(id) {}

@@ -252,11 +252,12 @@ TEST_F(GameViewTest, TheFoodPlaceShowsItsCooksWaitersAndCustomersAtTheTables) {
     EntityStorageExtractorBehavior* intake = place->IntoConverterExtractor();
     ASSERT_TRUE(carried && intake);
     // The player keeps the fish chef supplied from the ship until a customer sits down to eat.
-    auto seated = [&] {
+    auto seatedAt = [&]() -> const FoodPlaceTable* {
         for (const auto& t : place->ChefBar()->tables)
-            if (const FoodPlaceTable* table = t.get(); table && table->Customer() && table->Customer()->FoodReceived > 0) return true;
-        return false;
+            if (const FoodPlaceTable* table = t.get(); table && table->Customer() && table->Customer()->FoodReceived > 0) return table;
+        return nullptr;
     };
+    auto seated = [&] { return seatedAt() != nullptr; };
     const float until = Engine::Time::time() + 240.0f;
     while (Engine::Time::time() < until && !seated()) {
         if (place->Converter()->InCount() < 4 && ship->IsAvailable() && !ship->IsEmpty())
@@ -270,10 +271,7 @@ TEST_F(GameViewTest, TheFoodPlaceShowsItsCooksWaitersAndCustomersAtTheTables) {
     }
     ASSERT_TRUE(seated()) << "a customer eats at a table";
     // Between the counters and the table where the customer eats, so the view holds both.
-    Engine::Vector3 table = place->transform().position();
-    for (const auto& t : place->ChefBar()->tables)
-        if (const FoodPlaceTable* at = t.get(); at && at->Customer() && at->Customer()->FoodReceived > 0) table = at->transform().position();
-    Teleport((place->transform().position() + table) * 0.5f + Engine::Vector3{0, 0, 1});
+    Teleport((place->transform().position() + seatedAt()->transform().position()) * 0.5f + Engine::Vector3{0, 0, 1});
     SetTier(kHigh);
     Draw("food-place");
     SetTier(kLow);
